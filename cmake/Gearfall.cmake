@@ -1,0 +1,30 @@
+# Compiler flags shared by every target, and the one-line helpers for tests and benchmarks.
+
+add_library(gearfall_flags INTERFACE)
+target_compile_options(gearfall_flags INTERFACE -Wall -Wextra)
+if(GEARFALL_WERROR)
+  target_compile_options(gearfall_flags INTERFACE -Werror)
+endif()
+if(GEARFALL_SANITIZE)
+  target_compile_options(gearfall_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(gearfall_flags INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(gearfall_flags INTERFACE GEARFALL_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets")
+
+# gearfall_add_test(NAME source... [LABELS label...]) — one test program, registered with CTest.
+function(gearfall_add_test name)
+  cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE gearfall_game gearfall_testsupport GTest::gtest_main GTest::gmock)
+  if(NOT ARG_LABELS)
+    set(ARG_LABELS unit)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600)
+endfunction()
+
+# gearfall_add_bench(NAME source...) — one Google Benchmark program.
+function(gearfall_add_bench name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE gearfall_game benchmark::benchmark)
+endfunction()

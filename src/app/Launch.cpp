@@ -1,0 +1,79 @@
+#include "app/Launch.h"
+
+#include "app/BattleState.h"
+#include "frame/CoDelegator.h"
+#include "frame/GameStateMgr.h"
+#include "frame/ObjectPool.h"
+#include "frame/PlayerInputMgr.h"
+#include "frame/SystemSend.h"
+#include "frame/TimeModule.h"
+#include "localization/LanguageMgr.h"
+#include "persistence/LocalSave.h"
+#include "persistence/RefDataMgr.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+#include <clocale>
+#include <locale>
+
+namespace {
+
+// Number formatting and parsing everywhere rely on the invariant ("en-US") conventions.
+void UseInvariantNumbers() {
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, "C");
+}
+
+template <class T>
+void AttachOnce(gf::GameObject& object) {
+  if (object.GetComponent<T>() == nullptr) object.AddComponent<T>();
+}
+
+}  // namespace
+
+void Launch::Awake() {
+  gf::log::Info("Launch: creation begins");
+  gf::log::Info(" ZorFrameWork Version:0.2.8");
+  UseInvariantNumbers();
+  gf::app::Settings& settings = gf::app::GetSettings();
+  settings.keepScreenAwake = true;
+  settings.vSyncCount = 1;
+  AttachOnce<CoDelegator>(gameObject());
+  gameObject().SetPersistent(true);
+  settings.targetFrameRate = -1;
+}
+
+void Launch::Start() {
+  GameStateMgr& game = GameStateMgr::Instance();
+  game.battleStateFactory = [] { return std::make_unique<BattleState>(); };
+  game.Init();
+  game.SwitchState(GameState::Loading);
+  RefDataMgr::Instance().InitBasic();
+
+  TimeModule::Instance().Init();
+  LanguageMgr::Instance().Init();
+  ObjectPool::Instance().Init();
+  PlayerInputMgr::Instance().Init();
+
+  game.StartGame();
+}
+
+void Launch::Update(float) {
+  GameStateMgr::Instance().Update();
+  TimeModule::Instance().Update();
+}
+
+void Launch::OnApplicationFocus(bool focus) {
+  if (!focus) SaveData();
+}
+
+void Launch::OnApplicationQuit() {
+  SystemSend::SendMsg(SystemSendType::GameExit, MsgArgs::Empty());
+  SaveData();
+}
+
+void Launch::SaveData() {
+  SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
+  LocalSave::SaveAll();
+}

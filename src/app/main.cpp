@@ -1,0 +1,171 @@
+// Gearfall's command line: picks the host, opens the save, creates the entry behaviour and runs
+// the frame loop; "save export" and "save import FILE" work on the store without playing.
+
+#include "app/Launch.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/PrefPath.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/sdl_gl/SdlGlHost.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  float dt = 1.0f / 60.0f;
+  std::string size = "540x960";
+  std::string saveDir;
+  std::optional<uint64_t> seed;
+  std::string logLevel = "info";
+  std::string screenshot;
+  std::string assets;
+  std::string importFile;
+};
+
+constexpr const char* kDatabaseName = "save.db";
+
+bool ParseSize(const std::string& text, glm::ivec2& out) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  std::istringstream in(text);
+  if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || in >> rest || w < 64 || h < 64 ||
+      w > 16384 || h > 16384)
+    return false;
+  out = {w, h};
+  return true;
+}
+
+std::filesystem::path SaveFolder(const Options& o) {
+  if (!o.saveDir.empty()) return o.saveDir;
+  return gf::PrefPath();
+}
+
+// Opens the store in the save folder; false with a message when there is no usable folder.
+bool OpenStore(const Options& o) {
+  const std::filesystem::path folder = SaveFolder(o);
+  if (folder.empty()) {
+    gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) {
+    gf::log::Error("cannot create the save folder {0}: {1}", folder.string(), ec.message());
+    return false;
+  }
+  return gf::KeyValueStore::Get().Open(folder / kDatabaseName);
+}
+
+int ExportSave(const Options& o) {
+  if (!OpenStore(o)) return 1;
+  std::cout << gf::KeyValueStore::Get().Export().dump(2) << "\n";
+  return 0;
+}
+
+int ImportSave(const Options& o) {
+  std::ifstream in(o.importFile, std::ios::binary);
+  if (!in) {
+    std::cerr << "cannot read " << o.importFile << "\n";
+    return 1;
+  }
+  const auto doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded()) {
+    std::cerr << o.importFile << " is not valid JSON; the save is unchanged\n";
+    return 1;
+  }
+  if (!OpenStore(o)) return 1;
+  std::string error;
+  if (!gf::KeyValueStore::Get().Import(doc, error)) {
+    std::cerr << o.importFile << ": " << error << "; the save is unchanged\n";
+    return 1;
+  }
+  std::cerr << "imported " << o.importFile << "\n";
+  return 0;
+}
+
+std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
+  if (o.headless) {
+    gf::HeadlessHostOptions h;
+    h.dt = o.dt;
+    h.frames = o.frames;
+    h.seconds = o.seconds;
+    h.wantGl = !o.screenshot.empty();
+    h.size = size;
+    return std::make_unique<gf::HeadlessHost>(h);
+  }
+  gf::SdlGlHostOptions w;
+  w.windowSize = size;
+  return gf::SdlGlHost::Create(w);
+}
+
+int Play(const Options& o) {
+  glm::ivec2 size;
+  if (!ParseSize(o.size, size)) {
+    gf::log::Error("--size wants WxH, for example 540x960; got \"{0}\"", o.size);
+    return 2;
+  }
+  if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
+  if (o.seed) gf::random::Seed(*o.seed);
+  if (!OpenStore(o)) return 1;
+  std::unique_ptr<gf::Host> host = MakeHost(o, size);
+  if (!host) {
+    gf::log::Error("no window could be opened; try --headless");
+    return 1;
+  }
+  gf::GameObject::Create("Launch")->AddComponent<Launch>();
+  gf::Engine engine(*host);
+  engine.Run();
+  if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App cli{"Gearfall: buy gears, merge them, drive the machine, collect the falling cash."};
+  cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
+  cli.add_option("--frames", o.frames, "Headless: frames to run, then quit")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", o.seconds, "Headless: seconds of game time to run, then quit")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--dt", o.dt, "Headless frame time in seconds")->check(CLI::Range(0.0001f, 0.3333f));
+  cli.add_option("--size", o.size, "Window or frame size WxH")->capture_default_str();
+  cli.add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
+  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--log-level", o.logLevel, "info, warn, error or off")
+      ->check(CLI::IsMember({"info", "warn", "error", "off"}))
+      ->capture_default_str();
+  cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at the end");
+  cli.add_option("--assets", o.assets, "Folder of the game's assets");
+
+  CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
+  CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");
+  CLI::App* importCmd = save->add_subcommand("import", "Replace the save with a JSON file");
+  importCmd->add_option("FILE", o.importFile, "The file, in the form export prints")->required();
+  for (CLI::App* sub : {save, exportCmd, importCmd}) {
+    sub->add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
+  }
+
+  CLI11_PARSE(cli, argc, argv);
+  gf::log::Level level = gf::log::Level::Info;
+  gf::log::ParseLevel(o.logLevel, level);
+  gf::log::SetLevel(level);
+
+  if (exportCmd->parsed()) return ExportSave(o);
+  if (importCmd->parsed()) return ImportSave(o);
+  return Play(o);
+}

@@ -1,0 +1,40 @@
+// The top-level game machine: None → Loading before the first frame → Battle a second later.
+// The playing state drives every world-bound manager, so the game's composition root makes it
+// and hands it in through battleStateFactory before Init.
+#pragma once
+
+#include "frame/GameState.h"
+#include "frame/Singleton.h"
+#include "frame/StateMachine.h"
+
+#include <functional>
+#include <memory>
+
+class GameStateMgr : public Singleton<GameStateMgr> {
+ public:
+  // Nothing happens in it: the machine's state before loading.
+  class EmptyState : public IdleState {};
+  // Shows the loading window while the game starts.
+  class LoadingState : public BaseState {
+   public:
+    void Update(float) override {}
+    void Start() override;
+    void Over() override;
+  };
+  // A pass-through in which the old world is torn down during a world switch.
+  class MenuState : public IdleState {};
+
+  using StateFactory = std::function<std::unique_ptr<BaseState>()>;
+  StateFactory battleStateFactory;
+
+  StateMachine<GameState> GetStateMachine;
+
+  // Registers None, Loading, Menu and Battle, in that order.
+  void Init();
+  // Sends GameStateChange whether or not the machine took the change.
+  void SwitchState(GameState state);
+  // Battle follows 1.0 second later.
+  void StartGame();
+  void Update();
+  GameState CurState() const { return GetStateMachine.CurState(); }
+};

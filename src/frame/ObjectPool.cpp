@@ -1,0 +1,79 @@
+#include "frame/ObjectPool.h"
+
+#include "frame/ToolMgr.h"
+#include "platform/Log.h"
+
+void ObjectPool::Init() {
+  gf::GameObject* pool = gf::GameObject::Create("Pool");
+  pool->SetPersistent(true);
+  poolTrans = &pool->transform();
+}
+
+gf::GameObject* ObjectPool::Get(std::string_view name, gf::Transform* parent, bool isResetPos) {
+  return GetGO({}, name, parent, isResetPos);
+}
+
+gf::GameObject* ObjectPool::Get(std::string_view name, bool isResetPos) {
+  return GetGO({}, name, poolTrans, isResetPos);
+}
+
+gf::GameObject* ObjectPool::Get(std::string_view path, std::string_view name,
+                                gf::Transform* parent, bool isResetPos) {
+  return GetGO(path, name, parent, isResetPos);
+}
+
+gf::GameObject* ObjectPool::Get(std::string_view path, std::string_view name, bool isResetPos) {
+  return GetGO(path, name, poolTrans, isResetPos);
+}
+
+gf::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
+                                  gf::Transform* parent, bool isResetPos) {
+  instanceName_.assign(name);
+  instanceName_ += "(Clone)";
+  gf::GameObject* o = nullptr;
+  auto parked = poolDic.find(instanceName_);
+  if (parked != poolDic.end() && !parked->second.empty()) {
+    o = parked->second.front();
+    parked->second.erase(parked->second.begin());
+    o->transform().SetParent(parent, true);
+  } else {
+    const gf::Template* tmpl = LoadTemplate(path, name);
+    if (tmpl == nullptr) return nullptr;
+    o = tmpl->Instantiate(parent);
+    o->SetName(instanceName_);
+  }
+  if (isResetPos) {
+    o->transform().SetLocalPosition(glm::vec3(0.0f));
+    o->transform().SetLocalEulerAngles(glm::vec3(0.0f));
+  }
+  o->SetActive(true);
+  return o;
+}
+
+const gf::Template* ObjectPool::LoadTemplate(std::string_view path, std::string_view name) {
+  if (auto cached = GODic.find(name); cached != GODic.end()) return cached->second;
+  const std::string fullPath = path.empty() ? std::string(name) : fmt::format("{0}/{1}", path, name);
+  const gf::Template* tmpl = gf::TemplateLibrary::Get().Find(fullPath);
+  if (tmpl == nullptr) {
+    gf::log::Error("ObjectPool: no template {0}", fullPath);
+    return nullptr;
+  }
+  GODic.emplace(std::string(name), tmpl);
+  return tmpl;
+}
+
+void ObjectPool::Recycle(gf::GameObject* o, bool isResetParent) {
+  const std::string& key = o->name();
+  if (poolDic.contains(key)) {
+    ToolMgr::Instance().DelayCallBack([key, o] { Instance().poolDic[key].push_back(o); });
+  } else {
+    poolDic[key].push_back(o);
+  }
+  if (isResetParent) o->transform().SetParent(poolTrans, true);
+  o->SetActive(false);
+}
+
+void ObjectPool::Clear() {
+  poolDic.clear();
+  GODic.clear();
+}

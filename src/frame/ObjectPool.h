@@ -1,0 +1,53 @@
+// Scene objects made from templates are parked here instead of being destroyed, and handed out
+// again by name. Objects are keyed by their name: a copy of template "ball_03" is named
+// "ball_03(Clone)", and templates are cached by their bare name (the folder plays no part).
+// An object recycled into a pool that already exists can be handed out only from the next frame.
+//
+//   GameObject* fx = ObjectPool::Instance().Get("FX", "fx_Merge", false);
+//   ObjectPool::Instance().Recycle(fx, false);
+#pragma once
+
+#include "frame/Singleton.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class ObjectPool : public Singleton<ObjectPool> {
+ public:
+  // Makes the "Pool" object, the default parent of pooled objects.
+  void Init();
+
+  // An active object; name is the template's name, path its folder; a missing parent is the
+  // pool's object. Nothing when the template does not exist (the loader says so).
+  gf::GameObject* Get(std::string_view name, gf::Transform* parent, bool isResetPos);
+  gf::GameObject* Get(std::string_view name, bool isResetPos);
+  gf::GameObject* Get(std::string_view path, std::string_view name, gf::Transform* parent,
+                      bool isResetPos);
+  gf::GameObject* Get(std::string_view path, std::string_view name, bool isResetPos);
+  // Two names and no flag would read the folder as the flag.
+  gf::GameObject* Get(std::string_view path, const char* name) = delete;
+  gf::GameObject* GetGO(std::string_view path, std::string_view name, gf::Transform* parent,
+                        bool isResetPos);
+
+  // Parks o under its current name; o must not be recycled twice, renamed or destroyed.
+  void Recycle(gf::GameObject* o, bool isResetParent);
+  // Forgets every parked object and cached template; destroys nothing.
+  void Clear();
+
+  gf::Transform* PoolTrans() const { return poolTrans; }
+  gf::Transform* GetTrans() const { return poolTrans; }
+
+ private:
+  const gf::Template* LoadTemplate(std::string_view path, std::string_view name);
+
+  std::unordered_map<std::string, std::vector<gf::GameObject*>> poolDic;
+  std::map<std::string, const gf::Template*, std::less<>> GODic;
+  gf::Transform* poolTrans = nullptr;
+  std::string instanceName_;  // reused, so a warm Get builds its key without allocating
+};

@@ -1,0 +1,52 @@
+// Behaviour attached to a scene object. The engine calls the hooks below; a component overrides
+// the ones it needs. Updates run only while the component is enabled and its object is active.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace gf {
+
+class GameObject;
+class Transform;
+struct Collision;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Called once when the component is added (the object's creation step).
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  // Called once before the component's first Update.
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  // Called after the frame has been drawn.
+  virtual void LateUpdate(float /*dt*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(GameObject& /*other*/) {}
+  virtual void OnApplicationFocus(bool /*focus*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool wasActive_ = false;
+};
+
+}  // namespace gf

@@ -1,0 +1,42 @@
+#include "platform/Engine.h"
+
+#include "platform/Application.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace gf {
+
+void Engine::Run() {
+  while (RunFrame()) {
+  }
+  Quit();
+}
+
+bool Engine::RunFrame() {
+  focusChanges_.clear();
+  const bool hostGoesOn = host_.PollEvents(focusChanges_);
+  Scene& scene = Scene::Get();
+  for (bool focus : focusChanges_) scene.BroadcastFocus(focus);
+  if (!hostGoesOn || app::QuitRequested()) return false;
+
+  const float dt = std::clamp(host_.FrameTime(), 0.0f, time::kMaxFrameTime);
+  time::BeginFrame(dt);
+  scene.Update(dt);
+  RoutineHost::StepAll();
+  host_.Render();
+  scene.LateUpdate(dt);
+  scene.FreeDestroyed();
+  return !app::QuitRequested();
+}
+
+void Engine::Quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  Scene::Get().BroadcastQuit();
+  Scene::Get().FreeDestroyed();
+}
+
+}  // namespace gf

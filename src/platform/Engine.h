@@ -1,0 +1,29 @@
+// The frame loop. Each frame, in this order: host events (focus changes reach the components),
+// per-frame updates (components in order of creation, so the entry behaviour runs first),
+// resumed routines, drawing, then the end-of-frame calls. Frame time is clamped to 1/3 s.
+#pragma once
+
+#include "platform/Host.h"
+
+#include <vector>
+
+namespace gf {
+
+class Engine {
+ public:
+  explicit Engine(Host& host) : host_(host) {}
+
+  // Runs frames until the host or the game asks to quit, then runs the quit hooks once.
+  void Run();
+  // One frame; false once quitting has been asked for.
+  bool RunFrame();
+  // The quit hooks of every component (the game saves there).
+  void Quit();
+
+ private:
+  Host& host_;
+  std::vector<bool> focusChanges_;
+  bool quitDone_ = false;
+};
+
+}  // namespace gf

@@ -1,0 +1,101 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace gf {
+
+Scene& Scene::Get() {
+  static Scene scene;
+  return scene;
+}
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
+  GameObject* raw = object.get();
+  if (free_.empty()) {
+    raw->sceneSlot_ = objects_.size();
+    objects_.push_back(std::move(object));
+  } else {
+    raw->sceneSlot_ = free_.back();
+    free_.pop_back();
+    objects_[raw->sceneSlot_] = std::move(object);
+  }
+  roots_.push_back(raw);
+  return raw;
+}
+
+void Scene::RemoveRoot(GameObject* object) { std::erase(roots_, object); }
+
+void Scene::Kill(GameObject* object) {
+  // Children first, so that every OnDestroy still sees its parent alive.
+  while (!object->transform_.children().empty()) {
+    GameObject* child = &object->transform_.children().back()->gameObject();
+    Kill(child);
+  }
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
+    if (c->wasActive_) {
+      c->wasActive_ = false;
+      c->OnDisable();
+    }
+    c->OnDestroy();
+  }
+  object->dead_ = true;
+  object->activeInHierarchy_ = false;
+  object->transform_.DetachFromParent();
+  graveyard_.push_back(std::move(objects_[object->sceneSlot_]));
+  free_.push_back(object->sceneSlot_);
+  behavioursDirty_ = true;
+}
+
+template <class Fn>
+void Scene::ForEachLiveBehaviour(Fn&& fn) {
+  // Components added during the walk are reached from the next frame on.
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = behaviours_[i];
+    if (c->gameObject_->dead_ || !c->isActiveAndEnabled()) continue;
+    fn(*c);
+  }
+}
+
+void Scene::Update(float dt) {
+  ForEachLiveBehaviour([dt](Component& c) {
+    if (!c.started_) {
+      c.started_ = true;
+      c.Start();
+      if (c.gameObject_->dead_ || !c.isActiveAndEnabled()) return;
+    }
+    c.Update(dt);
+  });
+}
+
+void Scene::LateUpdate(float dt) {
+  ForEachLiveBehaviour([dt](Component& c) {
+    if (c.started_) c.LateUpdate(dt);
+  });
+}
+
+void Scene::BroadcastFocus(bool focus) {
+  ForEachLiveBehaviour([focus](Component& c) { c.OnApplicationFocus(focus); });
+}
+
+void Scene::BroadcastQuit() {
+  ForEachLiveBehaviour([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Scene::FreeDestroyed() {
+  if (!behavioursDirty_) return;
+  behavioursDirty_ = false;
+  std::erase_if(behaviours_, [](Component* c) { return c->gameObject_->dead_; });
+  graveyard_.clear();
+}
+
+void Scene::Reset() {
+  while (!roots_.empty()) Kill(roots_.back());
+  FreeDestroyed();
+  objects_.clear();
+  free_.clear();
+  behaviours_.clear();
+}
+
+}  // namespace gf

@@ -1,0 +1,59 @@
+// The one scene: owns every scene object and drives the components' hooks in the frame loop.
+// Destroyed objects leave the hierarchy at once and are freed at the end of the frame, so a
+// component may destroy objects (even its own) during any hook.
+#pragma once
+
+#include "platform/GameObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace gf {
+
+class Scene {
+ public:
+  static Scene& Get();
+
+  // Destroys every object, persistent or not: a fresh scene for the next test or run.
+  void Reset();
+
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& object : objects_) {
+      if (object && !object->dead_ && object->activeInHierarchy()) {
+        if (T* t = object->GetComponent<T>()) return t;
+      }
+    }
+    return nullptr;
+  }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  size_t objectCount() const { return objects_.size() - free_.size(); }
+
+  // Frame-loop entry points, in the order the engine calls them.
+  void Update(float dt);
+  void LateUpdate(float dt);
+  void BroadcastFocus(bool focus);
+  void BroadcastQuit();
+  void FreeDestroyed();
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  GameObject* Adopt(std::unique_ptr<GameObject> object);
+  void Kill(GameObject* object);
+  void AddBehaviour(Component* component) { behaviours_.push_back(component); }
+  void RemoveRoot(GameObject* object);
+  void AddRoot(GameObject* object) { roots_.push_back(object); }
+  template <class Fn>
+  void ForEachLiveBehaviour(Fn&& fn);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<size_t> free_;
+  std::vector<GameObject*> roots_;
+  // In order of addition: the entry behaviour is created first, so it runs first.
+  std::vector<Component*> behaviours_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  bool behavioursDirty_ = false;
+};
+
+}  // namespace gf

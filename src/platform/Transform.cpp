@@ -1,0 +1,145 @@
+#include "platform/Transform.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace gf {
+
+glm::quat EulerDegrees(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  // z first, then x, then y: the order the game's authored rotations assume.
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+int Transform::GetSiblingIndex() const {
+  if (parent_) {
+    const auto& list = parent_->children_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+  }
+  const auto& roots = Scene::Get().roots();
+  return static_cast<int>(std::find(roots.begin(), roots.end(), &owner_) - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& list = parent_->children_;
+  std::erase(list, this);
+  const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::DetachFromParent() {
+  if (parent_) {
+    std::erase(parent_->children_, this);
+  } else {
+    Scene::Get().RemoveRoot(&owner_);
+  }
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  for (Transform* p = newParent; p != nullptr; p = p->parent_) {
+    if (p == this) return;  // would make a cycle
+  }
+  const glm::vec3 worldPos = position();
+  const glm::quat worldRot = rotation();
+  const glm::vec3 worldScale = lossyScale();
+  DetachFromParent();
+  parent_ = newParent;
+  if (newParent) {
+    newParent->children_.push_back(this);
+  } else {
+    Scene::Get().AddRoot(&owner_);
+  }
+  Invalidate();
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1.0f);
+    SetLocalScale(worldScale / parentScale);
+  }
+  owner_.RefreshActiveInHierarchy();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  Invalidate();
+}
+void Transform::SetLocalRotation(const glm::quat& q) {
+  localRotation_ = q;
+  Invalidate();
+}
+void Transform::SetLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  Invalidate();
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+  // Inverse of EulerDegrees (y * x * z order).
+  const glm::mat3 m = glm::mat3_cast(localRotation_);
+  const float x = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
+  float y, z;
+  if (std::abs(m[2][1]) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0f;
+  }
+  glm::vec3 deg = glm::degrees(glm::vec3(x, y, z));
+  for (int i = 0; i < 3; ++i) {
+    if (deg[i] < 0.0f) deg[i] += 360.0f;
+  }
+  return deg;
+}
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+
+glm::quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+  if (worldDirty_) {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldDirty_ = false;
+  }
+  return world_;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+
+void Transform::Invalidate() {
+  if (worldDirty_) return;  // children of a dirty node are already dirty
+  worldDirty_ = true;
+  for (Transform* child : children_) child->Invalidate();
+}
+
+}  // namespace gf

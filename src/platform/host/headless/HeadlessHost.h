@@ -1,0 +1,55 @@
+// The host without a window: a fixed frame time, a run of so many frames or game seconds (or
+// until the game quits), then the same quit path as a closed window. Tests, benchmarks and
+// balance runs use it; with wantGl it draws offscreen so a run can end with a screenshot.
+#pragma once
+
+#include "platform/Host.h"
+#include "platform/host/ScreenSize.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace gf {
+
+class OffscreenGl;
+class Renderer;
+
+struct HeadlessHostOptions {
+  float dt = 1.0f / 60.0f;               // seconds per frame; must be positive
+  std::optional<int64_t> frames{};       // stop after this many frames
+  std::optional<double> seconds{};       // stop once this much game time has run
+  bool wantGl = false;                   // draw offscreen with OpenGL (for screenshots)
+  glm::ivec2 size = kDefaultScreenSize;  // drawable size in pixels
+};
+
+class HeadlessHost final : public Host {
+ public:
+  // Never fails: without an OpenGL context it draws nothing (and says so).
+  explicit HeadlessHost(const HeadlessHostOptions& options = {});
+  ~HeadlessHost() override;
+
+  bool PollEvents(std::vector<bool>& focusChanges) override;
+  float FrameTime() override { return dt_; }
+  void Render() override;
+  bool Screenshot(const std::filesystem::path& file) override;
+
+  // Frames let through PollEvents so far.
+  int64_t framesRun() const { return framesRun_; }
+  bool hasGl() const { return gl_ != nullptr; }
+
+ private:
+  void StartGl();
+
+  float dt_;
+  glm::ivec2 size_;
+  std::optional<int64_t> frameLimit_;
+  int64_t framesRun_ = 0;
+  // Declared before the renderer, so the renderer goes while its context is still current.
+  std::unique_ptr<OffscreenGl> gl_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace gf

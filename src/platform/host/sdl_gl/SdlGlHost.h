@@ -1,0 +1,53 @@
+// The desktop host: an SDL window "Gearfall" with an OpenGL 3.3 core context, drawn at the
+// drawable (high-DPI) size. It applies the game's device settings (screen awake, vertical sync,
+// frame rate) whenever they change and reports focus changes and quitting to the frame loop.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Host.h"
+#include "platform/host/ScreenSize.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+
+namespace gf {
+
+class Renderer;
+class SdlGlWindow;
+
+struct SdlGlHostOptions {
+  glm::ivec2 windowSize = kDefaultScreenSize;  // in screen coordinates, not pixels
+};
+
+class SdlGlHost final : public Host {
+ public:
+  // nullptr (and an error line) when SDL or OpenGL cannot start, e.g. without a display.
+  static std::unique_ptr<SdlGlHost> Create(const SdlGlHostOptions& options = {});
+  ~SdlGlHost() override;
+
+  bool PollEvents(std::vector<bool>& focusChanges) override;
+  float FrameTime() override;
+  void Render() override;
+  bool Screenshot(const std::filesystem::path& file) override;
+
+ private:
+  SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer);
+  void ApplySettings();
+  void ApplySwapInterval(int vSyncCount);
+  void ReportFocus(bool focus, std::vector<bool>& focusChanges);
+  void WaitForTargetFrameRate();
+
+  // Declared before the renderer, so the renderer goes while its context is still current.
+  std::unique_ptr<SdlGlWindow> window_;
+  std::unique_ptr<Renderer> renderer_;
+  app::Settings applied_;
+  bool settingsApplied_ = false;
+  int swapInterval_ = 0;  // what the driver accepted
+  bool focused_ = true;
+  uint64_t lastFrame_ = 0;   // performance counter at the previous FrameTime
+  uint64_t lastSwap_ = 0;    // performance counter after the previous swap
+};
+
+}  // namespace gf

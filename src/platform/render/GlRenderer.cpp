@@ -1,0 +1,640 @@
+// The OpenGL 3.3 core renderer. Sections: GL helpers · render targets (MSAA and resolve) ·
+// mesh buffers · collecting the scene · 3D pass (background, instanced batches, world texts,
+// transparent objects) · screen pass · read-back.
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenQuad.h"
+#include "platform/render/ScreenText.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TextShaper.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace gf {
+namespace {
+
+// ---- GL helpers -------------------------------------------------------------------------------
+
+GLuint Compile(GLenum stage, const std::string& source) {
+  GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[2048] = {};
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    log::Error("Shader did not compile: {0}", message);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, bool gles) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, shaders::Versioned(vertex, gles));
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, shaders::Versioned(fragment, gles));
+  GLuint program = 0;
+  if (vs && fs) {
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char message[2048] = {};
+      glGetProgramInfoLog(program, sizeof message, nullptr, message);
+      log::Error("Shader program did not link: {0}", message);
+      glDeleteProgram(program);
+      program = 0;
+    }
+  }
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  return program;
+}
+
+GLint Loc(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
+
+// ---- per-frame records ------------------------------------------------------------------------
+
+struct Instance {
+  glm::mat4 model;
+  glm::vec4 color;
+};
+
+struct DrawItem {
+  const MeshRenderer* renderer;
+  Instance instance;
+  float depth;
+};
+
+struct TextVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+struct QuadVertex {
+  glm::vec2 position;
+  glm::vec2 local;
+  glm::vec3 halfRadius;
+  glm::vec4 color;
+};
+
+struct ScreenItem {
+  int order;
+  int sequence;
+  const ScreenQuad* quad;
+  const ScreenText* text;
+};
+
+// Consecutive screen vertices drawn with one program.
+struct ScreenRun {
+  bool text;
+  int first;
+  int count;
+};
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  std::weak_ptr<const Mesh> owner;
+};
+
+// World light: warm, from the upper left, in front of the board.
+const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.55f, 0.75f, -0.6f));
+const glm::vec3 kLightColor(1.35f, 1.2f, 1.0f);
+const glm::vec3 kSky(0.62f, 0.68f, 0.78f);
+const glm::vec3 kGround(0.22f, 0.2f, 0.19f);
+const glm::vec4 kWorldTextOutline(0.08f, 0.08f, 0.1f, 0.85f);
+
+class GlRenderer final : public Renderer {
+ public:
+  bool Init();
+  ~GlRenderer() override;
+  void Draw(glm::ivec2 drawableSize) override;
+  bool ReadLastFrame(std::vector<unsigned char>& rgba, glm::ivec2& size) override;
+
+ private:
+  void EnsureTargets(glm::ivec2 size);
+  void DeleteTargets();
+  const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
+  void SweepMeshes();
+  void Collect(GameObject& object);
+  void DrawBackground(const Camera& camera);
+  void DrawMeshes(const Camera& camera);
+  void DrawBatch(const DrawItem* items, size_t count, size_t firstInstance);
+  void DrawWorldTexts(const Camera& camera);
+  void DrawScreen(glm::ivec2 size);
+  const ShapedText& Shape(const std::string& text, bool bold);
+  void EmitText(const ShapedText& shaped, TextAlign align, const glm::vec4& color,
+                const glm::mat4& emToSpace, std::vector<TextVertex>& out);
+  void UploadAtlas();
+  void DrawTextVertices(const std::vector<TextVertex>& vertices, int first, int count,
+                        const glm::mat4& matrix, const glm::vec4& outline);
+
+  bool gles_ = false;
+  GLuint meshProgram_ = 0, backgroundProgram_ = 0, textProgram_ = 0, quadProgram_ = 0;
+  GLuint emptyVao_ = 0, instanceVbo_ = 0;
+  GLuint textVao_ = 0, textVbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+  GLuint atlasTexture_ = 0;
+  uint64_t atlasVersion_ = 0;
+  int atlasTextureSize_ = 0;
+
+  // Render targets: a multisampled one (when supported) resolved into a plain one.
+  glm::ivec2 targetSize_{0, 0};
+  int samples_ = 0;
+  GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
+  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+  bool drawn_ = false;
+
+  std::unordered_map<uint64_t, GpuMesh> meshes_;
+  std::unordered_map<std::string, ShapedText> shaped_;
+  GlyphAtlas atlas_;
+  int frame_ = 0;
+
+  // Per-frame scratch, cleared and reused.
+  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<Instance> instances_;
+  std::vector<const TextMesh*> texts_;
+  std::vector<ScreenItem> screenItems_;
+  std::vector<TextVertex> textVertices_;
+  std::vector<QuadVertex> quadVertices_;
+  std::vector<ScreenRun> runs_;
+};
+
+bool GlRenderer::Init() {
+  gles_ = !epoxy_is_desktop_gl();
+  meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment, gles_);
+  backgroundProgram_ = Link(shaders::kBackgroundVertex, shaders::kBackgroundFragment, gles_);
+  textProgram_ = Link(shaders::kTextVertex, shaders::kTextFragment, gles_);
+  quadProgram_ = Link(shaders::kQuadVertex, shaders::kQuadFragment, gles_);
+  if (!meshProgram_ || !backgroundProgram_ || !textProgram_ || !quadProgram_) return false;
+
+  glGenVertexArrays(1, &emptyVao_);
+  glGenBuffers(1, &instanceVbo_);
+
+  glGenVertexArrays(1, &textVao_);
+  glGenBuffers(1, &textVbo_);
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, color)));
+
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, local)));
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, halfRadius)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &atlasTexture_);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  DeleteTargets();
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  const GLuint vaos[] = {emptyVao_, textVao_, quadVao_};
+  const GLuint buffers[] = {instanceVbo_, textVbo_, quadVbo_};
+  glDeleteVertexArrays(3, vaos);
+  glDeleteBuffers(3, buffers);
+  glDeleteTextures(1, &atlasTexture_);
+  for (GLuint p : {meshProgram_, backgroundProgram_, textProgram_, quadProgram_}) glDeleteProgram(p);
+}
+
+// ---- render targets ---------------------------------------------------------------------------
+
+void GlRenderer::DeleteTargets() {
+  const GLuint fbos[] = {msFbo_, fbo_};
+  const GLuint rbs[] = {msColor_, msDepth_, color_, depth_};
+  glDeleteFramebuffers(2, fbos);
+  glDeleteRenderbuffers(4, rbs);
+  msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = 0;
+}
+
+GLuint MakeTarget(glm::ivec2 size, int samples, GLuint& color, GLuint& depth) {
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glGenRenderbuffers(1, &color);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+  return fbo;
+}
+
+void GlRenderer::EnsureTargets(glm::ivec2 size) {
+  if (size == targetSize_ && fbo_) return;
+  DeleteTargets();
+  targetSize_ = size;
+  fbo_ = MakeTarget(size, 0, color_, depth_);
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::min(4, int(maxSamples));
+  if (samples_ > 1) {
+    msFbo_ = MakeTarget(size, samples_, msColor_, msDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      log::Warn("Multisampling is not available; drawing without it");
+      glDeleteFramebuffers(1, &msFbo_);
+      const GLuint rbs[] = {msColor_, msDepth_};
+      glDeleteRenderbuffers(2, rbs);
+      msFbo_ = msColor_ = msDepth_ = 0;
+      samples_ = 0;
+    }
+  } else {
+    samples_ = 0;
+  }
+}
+
+// ---- mesh buffers -----------------------------------------------------------------------------
+
+const GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+  auto [it, added] = meshes_.try_emplace(mesh->id());
+  GpuMesh& gpu = it->second;
+  if (!added) return &gpu;
+  gpu.owner = mesh;
+  gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
+  glGenVertexArrays(1, &gpu.vao);
+  glGenBuffers(1, &gpu.vbo);
+  glGenBuffers(1, &gpu.ibo);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(), GL_STATIC_DRAW);
+  for (GLuint i = 3; i <= 7; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribDivisor(i, 1);
+  }
+  glBindVertexArray(0);
+  return &gpu;
+}
+
+void GlRenderer::SweepMeshes() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.owner.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- collecting the scene ---------------------------------------------------------------------
+
+void GlRenderer::Collect(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (!component->enabled()) continue;
+    Component* c = component.get();
+    if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
+      if (!r->mesh() || !r->sharedMaterial()) continue;
+      const Material& m = *r->sharedMaterial();
+      DrawItem item{r, {object.transform().localToWorld(), r->color()}, 0.0f};
+      (m.transparent() || r->color().a < 0.999f ? transparent_ : opaque_).push_back(item);
+    } else if (auto* t = dynamic_cast<TextMesh*>(c)) {
+      texts_.push_back(t);
+    } else if (auto* q = dynamic_cast<ScreenQuad*>(c)) {
+      screenItems_.push_back({q->order(), int(screenItems_.size()), q, nullptr});
+    } else if (auto* s = dynamic_cast<ScreenText*>(c)) {
+      screenItems_.push_back({s->order(), int(screenItems_.size()), nullptr, s});
+    }
+  }
+  for (Transform* child : object.transform().children()) Collect(child->gameObject());
+}
+
+// ---- 3D pass ----------------------------------------------------------------------------------
+
+void GlRenderer::DrawBackground(const Camera& camera) {
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(backgroundProgram_);
+  glUniform4fv(Loc(backgroundProgram_, "uTop"), 1, glm::value_ptr(camera.backgroundTop()));
+  glUniform4fv(Loc(backgroundProgram_, "uBottom"), 1, glm::value_ptr(camera.backgroundBottom()));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInstance) {
+  const MeshRenderer& r = *items[0].renderer;
+  const Material& m = *r.sharedMaterial();
+  const GpuMesh* gpu = Upload(r.mesh());
+  const GLuint p = meshProgram_;
+  const int mode = m.kind() == ShaderKind::Unlit ? 1 : m.kind() == ShaderKind::FillMask ? 2 : 0;
+  glUniform1i(Loc(p, "uMode"), mode);
+  glUniform4fv(Loc(p, "uColor"), 1, glm::value_ptr(m.GetColor("_Color")));
+  glUniform3fv(Loc(p, "uEmission"), 1, glm::value_ptr(glm::vec3(m.GetColor("_EmissionColor", glm::vec4(0.0f)))));
+  glUniform1f(Loc(p, "uMetallic"), m.GetFloat("_Metallic", 0.7f));
+  glUniform1f(Loc(p, "uSmoothness"), m.GetFloat("_Smoothness", 0.75f));
+  glUniform1f(Loc(p, "uYRange"), m.GetFloat("_YRange", 1e9f));
+  glBindVertexArray(gpu->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const auto base = static_cast<uintptr_t>(firstInstance * sizeof(Instance));
+  for (GLuint col = 0; col < 4; ++col) {
+    glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + col * sizeof(glm::vec4)));
+  }
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<void*>(base + offsetof(Instance, color)));
+  glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+}
+
+void GlRenderer::DrawMeshes(const Camera& camera) {
+  const glm::vec3 eye = camera.transform().position(), fwd = camera.forward();
+  for (DrawItem& item : transparent_) item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, fwd);
+  auto key = [](const DrawItem& d) {
+    return std::tuple(int(d.renderer->sharedMaterial()->kind()), d.renderer->sharedMaterial().get(), d.renderer->mesh()->id());
+  };
+  std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+  instances_.clear();
+  for (const DrawItem& d : opaque_) instances_.push_back(d.instance);
+  for (const DrawItem& d : transparent_) instances_.push_back(d.instance);
+  if (instances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
+
+  const GLuint p = meshProgram_;
+  glUseProgram(p);
+  const glm::mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+  glUniformMatrix4fv(Loc(p, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(Loc(p, "uCameraPos"), 1, glm::value_ptr(eye));
+  glUniform3fv(Loc(p, "uLightDir"), 1, glm::value_ptr(kLightDir));
+  glUniform3fv(Loc(p, "uLightColor"), 1, glm::value_ptr(kLightColor));
+  glUniform3fv(Loc(p, "uSky"), 1, glm::value_ptr(kSky));
+  glUniform3fv(Loc(p, "uGround"), 1, glm::value_ptr(kGround));
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  // Our world is left-handed, so outward faces wind clockwise on screen.
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  for (size_t i = 0; i < opaque_.size();) {
+    size_t j = i + 1;
+    while (j < opaque_.size() && key(opaque_[j]) == key(opaque_[i])) ++j;
+    DrawBatch(&opaque_[i], j - i, i);
+    i = j;
+  }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (size_t i = 0; i < transparent_.size(); ++i) DrawBatch(&transparent_[i], 1, opaque_.size() + i);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+}
+
+const ShapedText& GlRenderer::Shape(const std::string& text, bool bold) {
+  std::string key = text;
+  key.push_back(bold ? '\1' : '\0');
+  auto it = shaped_.find(key);
+  if (it != shaped_.end()) return it->second;
+  if (shaped_.size() > 2048) shaped_.clear();  // texts that change every frame (counters)
+  return shaped_.emplace(std::move(key), ShapeText(text, bold)).first->second;
+}
+
+// Glyph quads of one line; emToSpace maps ems (x right, y up, origin at the anchor) into the
+// pass's space.
+void GlRenderer::EmitText(const ShapedText& shaped, TextAlign align, const glm::vec4& color,
+                          const glm::mat4& emToSpace, std::vector<TextVertex>& out) {
+  const float shift = align == TextAlign::Left ? 0.0f : align == TextAlign::Center ? 0.5f * shaped.width : shaped.width;
+  const glm::vec2 origin(-shift, -0.5f * shaped.capHeight);
+  for (const ShapedGlyph& g : shaped.glyphs) {
+    const AtlasGlyph* a = atlas_.Find(g.font, g.glyph);
+    if (!a || a->size.x <= 0.0f) continue;
+    const glm::vec2 tl = origin + g.pen + a->offset, br = tl + glm::vec2(a->size.x, -a->size.y);
+    auto at = [&](float x, float y) { return glm::vec3(emToSpace * glm::vec4(x, y, 0.0f, 1.0f)); };
+    const TextVertex v00{at(tl.x, tl.y), a->uv0, color}, v10{at(br.x, tl.y), {a->uv1.x, a->uv0.y}, color};
+    const TextVertex v01{at(tl.x, br.y), {a->uv0.x, a->uv1.y}, color}, v11{at(br.x, br.y), a->uv1, color};
+    out.insert(out.end(), {v00, v10, v11, v00, v11, v01});
+  }
+}
+
+void GlRenderer::UploadAtlas() {
+  if (atlas_.version() == atlasVersion_) return;
+  atlasVersion_ = atlas_.version();
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (atlasTextureSize_ != atlas_.size()) {
+    atlasTextureSize_ = atlas_.size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasTextureSize_, atlasTextureSize_, 0, GL_RED, GL_UNSIGNED_BYTE, atlas_.pixels().data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlasTextureSize_, atlasTextureSize_, GL_RED, GL_UNSIGNED_BYTE, atlas_.pixels().data());
+  }
+}
+
+void GlRenderer::DrawTextVertices(const std::vector<TextVertex>& vertices, int first, int count,
+                                  const glm::mat4& matrix, const glm::vec4& outline) {
+  if (count <= 0) return;
+  glUseProgram(textProgram_);
+  glUniformMatrix4fv(Loc(textProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform4fv(Loc(textProgram_, "uOutline"), 1, glm::value_ptr(outline));
+  glUniform1f(Loc(textProgram_, "uOutlineWidth"), 0.09f);
+  glUniform1i(Loc(textProgram_, "uAtlas"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(TextVertex)), vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, first, count);
+}
+
+void GlRenderer::DrawWorldTexts(const Camera& camera) {
+  const glm::quat facing = camera.transform().rotation();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const uint64_t generation = atlas_.generation();
+    textVertices_.clear();
+    for (const TextMesh* t : texts_) {
+      if (t->text().empty()) continue;
+      const Transform& tr = t->transform();
+      const glm::mat4 emToWorld = glm::translate(glm::mat4(1.0f), tr.position()) *
+                                  glm::mat4_cast(t->faceCamera() ? facing : tr.rotation()) *
+                                  glm::scale(glm::mat4(1.0f), tr.lossyScale() * t->fontSize());
+      EmitText(Shape(t->text(), t->bold()), t->align(), t->color(), emToWorld, textVertices_);
+    }
+    if (generation == atlas_.generation()) break;  // else the atlas was emptied mid-way: again
+  }
+  UploadAtlas();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  DrawTextVertices(textVertices_, 0, int(textVertices_.size()), camera.projectionMatrix() * camera.viewMatrix(), kWorldTextOutline);
+  glDepthMask(GL_TRUE);
+}
+
+// ---- screen pass ------------------------------------------------------------------------------
+
+void GlRenderer::DrawScreen(glm::ivec2 size) {
+  if (screenItems_.empty()) return;
+  std::sort(screenItems_.begin(), screenItems_.end(), [](const ScreenItem& a, const ScreenItem& b) {
+    return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
+  });
+  quadVertices_.clear();
+  textVertices_.clear();
+  runs_.clear();
+  for (const ScreenItem& item : screenItems_) {
+    const bool isText = item.text != nullptr;
+    const int before = int(isText ? textVertices_.size() : quadVertices_.size());
+    if (isText) {
+      const ScreenText& t = *item.text;
+      const glm::vec2 anchor = t.PixelAnchor(size);
+      // Ems have y up; pixels have y down.
+      const glm::mat4 emToPixels = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(anchor, 0.0f)),
+                                              glm::vec3(t.fontSize(), -t.fontSize(), 1.0f));
+      EmitText(Shape(t.text(), t.bold()), t.align(), t.color(), emToPixels, textVertices_);
+    } else {
+      const ScreenQuad& q = *item.quad;
+      const glm::vec2 p = q.PixelPosition(size), s = q.PixelSize(size), half = 0.5f * s;
+      const glm::vec3 hr(half, std::clamp(q.cornerRadius(), 0.0f, std::min(half.x, half.y)));
+      auto corner = [&](float x, float y) {
+        return QuadVertex{p + half + glm::vec2(x, y) * (half + 1.0f), glm::vec2(x, y) * (half + 1.0f), hr, q.color()};
+      };
+      const QuadVertex a = corner(-1, -1), b = corner(1, -1), c = corner(1, 1), d = corner(-1, 1);
+      quadVertices_.insert(quadVertices_.end(), {a, b, c, a, c, d});
+    }
+    const int after = int(isText ? textVertices_.size() : quadVertices_.size());
+    if (after == before) continue;
+    if (!runs_.empty() && runs_.back().text == isText) {
+      runs_.back().count += after - before;
+    } else {
+      runs_.push_back({isText, before, after - before});
+    }
+  }
+  UploadAtlas();
+  const glm::mat4 pixels = glm::ortho(0.0f, float(size.x), float(size.y), 0.0f, -1.0f, 1.0f);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadVertices_.size() * sizeof(QuadVertex)), quadVertices_.data(), GL_STREAM_DRAW);
+  for (const ScreenRun& run : runs_) {
+    if (run.text) {
+      DrawTextVertices(textVertices_, run.first, run.count, pixels, glm::vec4(0.0f));
+    } else {
+      glUseProgram(quadProgram_);
+      glUniformMatrix4fv(Loc(quadProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
+      glBindVertexArray(quadVao_);
+      glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+  }
+}
+
+// ---- the frame --------------------------------------------------------------------------------
+
+void GlRenderer::Draw(glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  EnsureTargets(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, samples_ ? msFbo_ : fbo_);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(0.08f, 0.09f, 0.12f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  opaque_.clear();
+  transparent_.clear();
+  texts_.clear();
+  screenItems_.clear();
+  for (GameObject* root : Scene::Get().roots()) Collect(*root);
+
+  if (Camera* camera = Camera::Main()) {
+    camera->SetPixelSize(size);
+    DrawBackground(*camera);
+    DrawMeshes(*camera);
+    DrawWorldTexts(*camera);
+  }
+  DrawScreen(size);
+
+  if (samples_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+  // Offscreen hosts may have no window framebuffer to show it in.
+  if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+  glBindVertexArray(0);
+  drawn_ = true;
+  if (++frame_ % 300 == 0) SweepMeshes();
+}
+
+bool GlRenderer::ReadLastFrame(std::vector<unsigned char>& rgba, glm::ivec2& size) {
+  if (!drawn_) return false;
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  const size_t row = size_t(targetSize_.x) * 4;
+  std::vector<unsigned char> bottomUp(row * size_t(targetSize_.y));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, targetSize_.x, targetSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+  rgba.resize(bottomUp.size());
+  for (int y = 0; y < targetSize_.y; ++y) {
+    std::copy_n(bottomUp.data() + row * size_t(targetSize_.y - 1 - y), row, rgba.data() + row * size_t(y));
+  }
+  size = targetSize_;
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateGl() {
+  if (epoxy_is_desktop_gl() && epoxy_gl_version() < 33) {
+    log::Error("OpenGL 3.3 is needed, the context offers {0}.{1}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+    return nullptr;
+  }
+  auto renderer = std::make_unique<GlRenderer>();
+  if (!renderer->Init()) {
+    log::Error("The renderer could not be set up");
+    return nullptr;
+  }
+  return renderer;
+}
+
+}  // namespace gf

@@ -1,0 +1,318 @@
+// Sections: prism extrusion (caps, walls) · gear and star outlines · the other shapes · sharing.
+#include "platform/render/MeshBuilders.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gf {
+namespace {
+
+constexpr float kTau = glm::two_pi<float>();
+// Walls whose neighbouring faces meet flatter than this share normals (round, not faceted).
+const float kSmoothCos = std::cos(glm::radians(35.0f));
+
+// Maps an outline point (u, v) at height h into the mesh's space.
+struct Frame {
+  glm::vec3 u, v, h;
+  glm::vec3 At(glm::vec2 p, float height) const { return p.x * u + p.y * v + height * h; }
+  glm::vec3 Dir(glm::vec2 d) const { return d.x * u + d.y * v; }
+};
+const Frame kAroundY{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+const Frame kFacingCamera{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+enum Faces { kTop = 1, kBottom = 2, kOuterWall = 4, kHoleWall = 8, kAll = 15 };
+
+struct Prism {
+  std::vector<glm::vec2> outline;  // closed, star-shaped about the origin, in angle order
+  float hole = 0.0f;               // radius of a round hole at the centre
+  float h0 = 0.0f, h1 = 0.0f;
+  Frame frame = kAroundY;
+  int faces = kAll;
+};
+
+glm::vec2 Uv(glm::vec2 p, float extent) { return p / (2.0f * extent) + 0.5f; }
+
+float Extent(const std::vector<glm::vec2>& outline) {
+  float r = 1e-6f;
+  for (glm::vec2 p : outline) r = std::max(r, glm::length(p));
+  return r;
+}
+
+void AddCap(Mesh& m, const Prism& p, float height, const glm::vec3& normal) {
+  const float extent = Extent(p.outline);
+  const auto n = p.outline.size();
+  std::vector<uint32_t> outer(n), inner(n);
+  for (size_t i = 0; i < n; ++i) {
+    glm::vec2 q = p.outline[i];
+    outer[i] = m.Add({p.frame.At(q, height), normal, Uv(q, extent)});
+    if (p.hole > 0.0f) {
+      glm::vec2 r = glm::normalize(q) * p.hole;
+      inner[i] = m.Add({p.frame.At(r, height), normal, Uv(r, extent)});
+    }
+  }
+  const uint32_t centre =
+      p.hole > 0.0f ? 0 : m.Add({p.frame.At({0, 0}, height), normal, Uv({0, 0}, extent)});
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    if (p.hole > 0.0f) {
+      m.AddTriangle(outer[i], outer[j], inner[j], normal);
+      m.AddTriangle(outer[i], inner[j], inner[i], normal);
+    } else {
+      m.AddTriangle(centre, outer[i], outer[j], normal);
+    }
+  }
+}
+
+// A wall along a closed polyline; normals point away from the origin (or toward it, inward).
+void AddWall(Mesh& m, const std::vector<glm::vec2>& line, const Prism& p, bool inward) {
+  const auto n = line.size();
+  std::vector<glm::vec2> faceNormal(n);
+  for (size_t i = 0; i < n; ++i) {
+    glm::vec2 a = line[i], b = line[(i + 1) % n];
+    glm::vec2 d = glm::normalize(glm::vec2(b.y - a.y, a.x - b.x));
+    if ((glm::dot(d, a + b) < 0.0f) != inward) d = -d;
+    faceNormal[i] = d;
+  }
+  auto cornerNormal = [&](size_t vertex, size_t face) {
+    const glm::vec2 before = faceNormal[(vertex + n - 1) % n], after = faceNormal[vertex % n];
+    return glm::dot(before, after) >= kSmoothCos ? glm::normalize(before + after)
+                                                 : faceNormal[face];
+  };
+  float along = 0.0f;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const glm::vec3 na = p.frame.Dir(cornerNormal(i, i)), nb = p.frame.Dir(cornerNormal(j, i));
+    const float len = glm::length(line[j] - line[i]);
+    const uint32_t a0 = m.Add({p.frame.At(line[i], p.h0), na, {along, 0}});
+    const uint32_t a1 = m.Add({p.frame.At(line[i], p.h1), na, {along, 1}});
+    const uint32_t b0 = m.Add({p.frame.At(line[j], p.h0), nb, {along + len, 0}});
+    const uint32_t b1 = m.Add({p.frame.At(line[j], p.h1), nb, {along + len, 1}});
+    const glm::vec3 out = p.frame.Dir(faceNormal[i]);
+    m.AddTriangle(a0, b0, b1, out);
+    m.AddTriangle(a0, b1, a1, out);
+    along += len;
+  }
+}
+
+void AddPrism(Mesh& m, const Prism& p) {
+  if (p.faces & kTop) AddCap(m, p, p.h1, p.frame.h);
+  if (p.faces & kBottom) AddCap(m, p, p.h0, -p.frame.h);
+  if (p.faces & kOuterWall) AddWall(m, p.outline, p, false);
+  if ((p.faces & kHoleWall) && p.hole > 0.0f) {
+    std::vector<glm::vec2> hole;
+    hole.reserve(p.outline.size());
+    for (glm::vec2 q : p.outline) hole.push_back(glm::normalize(q) * p.hole);
+    AddWall(m, hole, p, true);
+  }
+}
+
+glm::vec2 Polar(float angle, float radius) {
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+std::vector<glm::vec2> Circle(float radius, int segments) {
+  std::vector<glm::vec2> pts;
+  segments = std::max(segments, 3);
+  for (int i = 0; i < segments; ++i) pts.push_back(Polar(kTau * float(i) / float(segments), radius));
+  return pts;
+}
+
+// Points from angle a to b (both included) on a circle, in steps.
+void AddArc(std::vector<glm::vec2>& pts, float a, float b, float radius, int steps) {
+  for (int i = 0; i <= steps; ++i) pts.push_back(Polar(a + (b - a) * float(i) / float(steps), radius));
+}
+
+std::vector<glm::vec2> GearOutline(const GearShape& s) {
+  const int teeth = std::max(s.teeth, 3);
+  const float period = kTau / float(teeth);
+  const float root = s.pitchRadius - 0.5f * s.toothDepth, tip = s.pitchRadius + 0.5f * s.toothDepth;
+  // Fractions of a period: half the tip, one flank; the root takes the rest, so teeth fit gaps.
+  const float tipHalf = 0.15f * period, flank = 0.12f * period;
+  std::vector<glm::vec2> pts;
+  for (int k = 0; k < teeth; ++k) {
+    const float c = period * float(k);
+    AddArc(pts, c - tipHalf, c + tipHalf, tip, 4);
+    AddArc(pts, c + tipHalf + flank, c + period - tipHalf - flank, root, 4);
+  }
+  return pts;
+}
+
+std::vector<glm::vec2> StarOutline(const StarShape& s) {
+  const int arms = std::max(s.arms, 2);
+  const float w = 0.5f * s.armWidth, step = kTau / float(arms);
+  const float innerCorner = w / std::sin(0.5f * step);
+  const float tipCentre = std::max(s.armLength - w, innerCorner);
+  std::vector<glm::vec2> pts;
+  for (int k = 0; k < arms; ++k) {
+    const float a = step * float(k);
+    const glm::vec2 along = Polar(a, 1.0f), side = Polar(a + 0.5f * glm::pi<float>(), 1.0f);
+    pts.push_back(Polar(a - 0.5f * step, innerCorner));
+    for (int i = 0; i <= 8; ++i) {
+      const float t = -0.5f * glm::pi<float>() + glm::pi<float>() * float(i) / 8.0f;
+      pts.push_back(along * (tipCentre + w * std::cos(t)) + side * (w * std::sin(t)));
+    }
+  }
+  return pts;
+}
+
+std::vector<glm::vec2> RoundedRect(glm::vec2 size, float radius, int segments) {
+  const glm::vec2 half = 0.5f * size;
+  radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+  segments = std::max(segments, 1);
+  std::vector<glm::vec2> pts;
+  const glm::vec2 centres[4] = {{half.x - radius, half.y - radius},
+                                {-half.x + radius, half.y - radius},
+                                {-half.x + radius, -half.y + radius},
+                                {half.x - radius, -half.y + radius}};
+  for (int c = 0; c < 4; ++c) {
+    const float start = 0.5f * glm::pi<float>() * float(c);
+    if (radius <= 0.0f) {
+      pts.push_back(centres[c]);
+      continue;
+    }
+    for (int i = 0; i <= segments; ++i) {
+      pts.push_back(centres[c] + Polar(start + 0.5f * glm::pi<float>() * float(i) / float(segments), radius));
+    }
+  }
+  return pts;
+}
+
+void AddBox(Mesh& m, const glm::vec3& centre, const glm::vec3& half, const glm::mat3& basis) {
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float sign : {-1.0f, 1.0f}) {
+      const glm::vec3 n = basis[axis] * sign;
+      const glm::vec3 a = basis[(axis + 1) % 3] * half[(axis + 1) % 3];
+      const glm::vec3 b = basis[(axis + 2) % 3] * half[(axis + 2) % 3];
+      const glm::vec3 f = centre + n * half[axis];
+      const uint32_t i0 = m.Add({f - a - b, n, {0, 0}}), i1 = m.Add({f + a - b, n, {1, 0}});
+      const uint32_t i2 = m.Add({f + a + b, n, {1, 1}}), i3 = m.Add({f - a + b, n, {0, 1}});
+      m.AddTriangle(i0, i1, i2, n);
+      m.AddTriangle(i0, i2, i3, n);
+    }
+  }
+}
+
+}  // namespace
+
+Mesh BuildGear(const GearShape& s) {
+  Mesh m;
+  const float t = 0.5f * s.thickness;
+  const auto outline = GearOutline(s);
+  const float root = s.pitchRadius - 0.5f * s.toothDepth;
+  const float hubHeight = 1.25f * t;  // the hub stands proud of the wheel
+  if (s.spokes > 0) {
+    const float rimInner = std::max(root - s.rimWidth, s.hubRadius + 0.02f);
+    AddPrism(m, {outline, rimInner, -t, t, kAroundY, kAll});
+    const float spokeHalfWidth = std::min(0.35f * s.hubRadius, 0.5f * rimInner);
+    for (int k = 0; k < s.spokes; ++k) {
+      const float a = kTau * float(k) / float(s.spokes);
+      const glm::vec3 dir(std::cos(a), 0, std::sin(a)), side(-std::sin(a), 0, std::cos(a));
+      const float from = 0.5f * s.hubRadius, to = rimInner + 0.01f;
+      AddBox(m, dir * (0.5f * (from + to)), {0.5f * (to - from), 0.7f * t, spokeHalfWidth},
+             glm::mat3(dir, glm::vec3(0, 1, 0), side));
+    }
+  } else {
+    AddPrism(m, {outline, s.boreRadius, -t, t, kAroundY, kAll});
+  }
+  AddPrism(m, {Circle(s.hubRadius, 32), s.boreRadius, -hubHeight, hubHeight, kAroundY, kAll});
+  return m;
+}
+
+Mesh BuildStar(const StarShape& s) {
+  Mesh m;
+  const float t = 0.5f * s.thickness;
+  AddPrism(m, {StarOutline(s), 0.0f, -t, t, kAroundY, kAll});
+  AddPrism(m, {Circle(s.hubRadius, 32), 0.0f, -1.3f * t, 1.3f * t, kAroundY, kAll});
+  return m;
+}
+
+Mesh BuildCylinder(const CylinderShape& s) {
+  Mesh m;
+  const float h = 0.5f * s.height;
+  AddPrism(m, {Circle(s.radius, s.segments), 0.0f, -h, h, kAroundY, kAll});
+  return m;
+}
+
+Mesh BuildSphere(const SphereShape& s) {
+  Mesh m;
+  const int segments = std::max(s.segments, 3), rings = std::max(s.rings, 2);
+  for (int r = 0; r <= rings; ++r) {
+    const float phi = glm::pi<float>() * float(r) / float(rings);
+    for (int i = 0; i <= segments; ++i) {
+      const float theta = kTau * float(i) / float(segments);
+      const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+      m.Add({n * s.radius, n, {float(i) / float(segments), float(r) / float(rings)}});
+    }
+  }
+  const auto row = static_cast<uint32_t>(segments + 1);
+  for (int r = 0; r < rings; ++r) {
+    for (int i = 0; i < segments; ++i) {
+      const uint32_t a = uint32_t(r) * row + uint32_t(i), b = a + 1, c = a + row, d = c + 1;
+      const glm::vec3 out = m.vertices[a].normal + m.vertices[d].normal;
+      if (r > 0) m.AddTriangle(a, b, d, out);
+      if (r < rings - 1) m.AddTriangle(a, d, c, out);
+    }
+  }
+  return m;
+}
+
+Mesh BuildBox(const BoxShape& s) {
+  Mesh m;
+  AddBox(m, glm::vec3(0.0f), 0.5f * s.size, glm::mat3(1.0f));
+  return m;
+}
+
+Mesh BuildRoundedQuad(const RoundedQuadShape& s) {
+  Mesh m;
+  const auto outline = RoundedRect(s.size, s.cornerRadius, s.cornerSegments);
+  AddPrism(m, {outline, 0.0f, 0.0f, s.depth, kFacingCamera, s.depth > 0.0f ? kAll : kBottom});
+  return m;
+}
+
+Mesh BuildDisc(const DiscShape& s) {
+  Mesh m;
+  AddPrism(m, {Circle(s.outerRadius, s.segments), s.innerRadius, 0.0f, 0.0f, kAroundY, kTop});
+  return m;
+}
+
+std::shared_ptr<const Mesh> GearMesh(const GearShape& s) {
+  return SharedMesh(fmt::format("gear {} {} {} {} {} {} {} {}", s.teeth, s.pitchRadius,
+                                s.toothDepth, s.thickness, s.hubRadius, s.boreRadius, s.spokes,
+                                s.rimWidth),
+                    [&] { return BuildGear(s); });
+}
+std::shared_ptr<const Mesh> StarMesh(const StarShape& s) {
+  return SharedMesh(fmt::format("star {} {} {} {} {}", s.arms, s.armLength, s.armWidth,
+                                s.thickness, s.hubRadius),
+                    [&] { return BuildStar(s); });
+}
+std::shared_ptr<const Mesh> CylinderMesh(const CylinderShape& s) {
+  return SharedMesh(fmt::format("cylinder {} {} {}", s.radius, s.height, s.segments),
+                    [&] { return BuildCylinder(s); });
+}
+std::shared_ptr<const Mesh> SphereMesh(const SphereShape& s) {
+  return SharedMesh(fmt::format("sphere {} {} {}", s.radius, s.segments, s.rings),
+                    [&] { return BuildSphere(s); });
+}
+std::shared_ptr<const Mesh> BoxMesh(const BoxShape& s) {
+  return SharedMesh(fmt::format("box {} {} {}", s.size.x, s.size.y, s.size.z),
+                    [&] { return BuildBox(s); });
+}
+std::shared_ptr<const Mesh> RoundedQuadMesh(const RoundedQuadShape& s) {
+  return SharedMesh(fmt::format("roundedquad {} {} {} {} {}", s.size.x, s.size.y, s.cornerRadius,
+                                s.cornerSegments, s.depth),
+                    [&] { return BuildRoundedQuad(s); });
+}
+std::shared_ptr<const Mesh> DiscMesh(const DiscShape& s) {
+  return SharedMesh(fmt::format("disc {} {} {}", s.outerRadius, s.innerRadius, s.segments),
+                    [&] { return BuildDisc(s); });
+}
+
+}  // namespace gf

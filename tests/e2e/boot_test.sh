@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A fresh save folder: the game loads for one second, then plays; quitting flushes the store,
+# and a second run reads the values back.
+set -euo pipefail
+game=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$game" --headless --seconds 0.9 --save-dir "$dir" 2>"$dir/early.log" || fail "early run exited non-zero"
+grep -q "game state: Loading" "$dir/early.log" || fail "not in Loading before 1.0 s"
+grep -q "game state: Battle" "$dir/early.log" && fail "in Battle before 1.0 s"
+
+"$game" --headless --seconds 1.5 --save-dir "$dir" 2>"$dir/run.log" || fail "run exited non-zero"
+grep -q "game state: Battle" "$dir/run.log" || fail "not in Battle after 1.0 s"
+
+"$game" save export --save-dir "$dir" >"$dir/first.json" || fail "export failed"
+for key in CurLanguage CountTimer_SAVEKEY; do
+  grep -q "\"$key\"" "$dir/first.json" || fail "export lacks $key"
+done
+sqlite3 "$dir/save.db" 'PRAGMA integrity_check;' | grep -qx ok || fail "database does not open in sqlite3"
+
+# The play timer goes on from the stored value: 0.9 + 1.5 + 1.5 seconds in all.
+"$game" --headless --seconds 1.5 --save-dir "$dir" 2>/dev/null || fail "second run exited non-zero"
+"$game" save export --save-dir "$dir" >"$dir/second.json"
+python3 - "$dir/second.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+t = doc["CountTimer_SAVEKEY"]
+assert t["type"] == "float", t
+assert abs(t["value"] - 3.9) < 0.05, t
+PY
+echo "boot: 1 passed, 0 failed"
