@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "app/BattleState.h"
+#include "app/GameComponents.h"
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
 #include "frame/ObjectPool.h"
@@ -34,6 +35,7 @@ void AttachOnce(gf::GameObject& object) {
 
 void Launch::Awake() {
   gf::log::Info("Launch: creation begins");
+  RegisterGameComponents();
   gf::log::Info(" ZorFrameWork Version:0.2.8");
   UseInvariantNumbers();
   gf::app::Settings& settings = gf::app::GetSettings();

@@ -34,6 +34,10 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
   // The text of the column with that name ("Key", "CN", ... "ZH_TW"); empty for another name.
   const std::string& GetText(std::string_view column) const;
 
+  // The text of key in the player's language (LanguageMgr.CurLang); the key itself when the
+  // table has no text for it. Defined with the language manager.
+  static std::string GetValue(std::string_view _key);
+
   std::string_view GetFirstKeyName() const override { return "Key"; }
   bool LoadByLine(const TableRow& _value, int _line) override;
 };

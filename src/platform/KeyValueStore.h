@@ -36,6 +36,7 @@ class KeyValueStore {
   bool Open(const std::filesystem::path& file);
   // Forgets everything and works in memory only, with no file (tests).
   void OpenInMemory();
+  // Commits what is pending, then forgets everything.
   void Close();
   const std::filesystem::path& file() const { return file_; }
 

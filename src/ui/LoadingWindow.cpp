@@ -22,5 +22,5 @@ void LoadingWindow::Update(float dt) {
     barFill->SetRect(barFill->position(), {barWidth * share, barFill->size().y}, barFill->units());
   }
   // The tables load after the window opens, so the text is looked up once they are there.
-  if (txtTip != nullptr) txtTip->SetText(RefLanguage::GetValue("Loading"));
+  if (txtTip != nullptr) txtTip->SetText(RefLanguage::GetValue("Loading..."));
 }

@@ -47,6 +47,8 @@ FontLibrary::~FontLibrary() {
     FT_Done_Face(f.face);
   }
   if (ft_) FT_Done_FreeType(ft_);
+  // Frees fontconfig's own configuration, which it would otherwise keep to the end.
+  FcFini();
 }
 
 int FontLibrary::Open(const std::string& file, int index) {

@@ -17,15 +17,33 @@ namespace {
 
 using nlohmann::json;
 
-glm::vec4 Color(const json& j, const char* key, glm::vec4 fallback) {
+// A list of count numbers, or nothing when the member is absent or of another form.
+bool Numbers(const json& j, const char* key, size_t minCount, size_t maxCount, float* out) {
   auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_array() || it->size() < 3 || it->size() > 4) {
-    log::Warn("\"{0}\" should be [r, g, b] or [r, g, b, a]; using the default", key);
-    return fallback;
+  if (it == j.end()) return false;
+  bool ok = it->is_array() && it->size() >= minCount && it->size() <= maxCount;
+  for (size_t i = 0; ok && i < it->size(); ++i) ok = it->at(i).is_number();
+  if (!ok) {
+    log::Warn("\"{0}\" should be a list of {1} to {2} numbers; using the default", key, minCount, maxCount);
+    return false;
   }
-  return {it->at(0).get<float>(), it->at(1).get<float>(), it->at(2).get<float>(),
-          it->size() == 4 ? it->at(3).get<float>() : 1.0f};
+  for (size_t i = 0; i < it->size(); ++i) out[i] = it->at(i).get<float>();
+  return true;
+}
+
+glm::vec4 Color(const json& j, const char* key, glm::vec4 fallback) {
+  float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  return Numbers(j, key, 3, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
+}
+
+glm::vec4 Vec4(const json& j, const char* key, glm::vec4 fallback) {
+  float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  return Numbers(j, key, 4, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
+}
+
+glm::vec2 Vec2(const json& j, const char* key, glm::vec2 fallback) {
+  float v[2] = {0.0f, 0.0f};
+  return Numbers(j, key, 2, 2, v) ? glm::vec2(v[0], v[1]) : fallback;
 }
 
 template <class T>
@@ -137,7 +155,7 @@ void AddTextMesh(GameObject& o, const json& j) {
 
 void AddScreenQuad(GameObject& o, const json& j) {
   auto* q = o.AddComponent<ScreenQuad>();
-  const glm::vec4 rect = Color(j, "rect", glm::vec4(0, 0, 1, 1));
+  const glm::vec4 rect = Vec4(j, "rect", glm::vec4(0, 0, 1, 1));
   q->SetRect({rect.x, rect.y}, {rect.z, rect.w}, Units(j));
   q->SetColor(Color(j, "color", q->color()));
   q->SetCornerRadius(Value(j, "cornerRadius", q->cornerRadius()));
@@ -147,8 +165,7 @@ void AddScreenQuad(GameObject& o, const json& j) {
 void AddScreenText(GameObject& o, const json& j) {
   auto* t = o.AddComponent<ScreenText>();
   t->SetText(Value<std::string>(j, "text", ""));
-  const glm::vec4 anchor = Color(j, "anchor", glm::vec4(0.5f, 0.5f, 0.0f, 1.0f));
-  t->SetAnchor({anchor.x, anchor.y}, Units(j));
+  t->SetAnchor(Vec2(j, "anchor", glm::vec2(0.5f)), Units(j));
   t->SetFontSize(Value(j, "fontSize", t->fontSize()));
   t->SetColor(Color(j, "color", t->color()));
   t->SetAlign(Align(j));

@@ -14,6 +14,9 @@ class ScreenQuad : public Component {
  public:
   // Top-left corner and size, both in the given units.
   void SetRect(glm::vec2 position, glm::vec2 size, ScreenUnits units = ScreenUnits::Pixels);
+  glm::vec2 position() const { return position_; }
+  glm::vec2 size() const { return size_; }
+  ScreenUnits units() const { return units_; }
   glm::vec2 PixelPosition(glm::ivec2 screen) const { return ToPixels(position_, units_, screen); }
   glm::vec2 PixelSize(glm::ivec2 screen) const { return ToPixels(size_, units_, screen); }
 

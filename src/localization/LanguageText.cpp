@@ -1,0 +1,40 @@
+// Lookups of the language table in the player's language.
+#include "localization/LanguageMgr.h"
+#include "persistence/RefLanguage.h"
+#include "platform/Log.h"
+
+namespace {
+
+// Language code → the table column that holds its texts; any other code reads the key.
+constexpr std::pair<int, std::string_view> kColumnOfLanguage[] = {
+    {14, "FR"}, {15, "DE"}, {20, "ID"}, {21, "IT"}, {22, "JA"}, {23, "KO"}, {28, "PT"},
+    {30, "RU"}, {34, "ES"}, {36, "TH"}, {37, "TR"}, {39, "VI"}, {40, "CN"}, {41, "ZH_TW"},
+};
+
+std::string_view ColumnOf(int lang) {
+  for (const auto& [code, column] : kColumnOfLanguage) {
+    if (code == lang) return column;
+  }
+  return "Key";
+}
+
+// The table writes a line break as the two characters backslash and n.
+std::string WithLineBreaks(std::string text) {
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+    text.replace(at, 2, "\n");
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string RefLanguage::GetValue(std::string_view _key) {
+  if (_key.empty()) return {};
+  const std::string key(_key);
+  const RefLanguage* row = cacheMap.Find(key);
+  std::string text;
+  if (row != nullptr) text = WithLineBreaks(row->GetText(ColumnOf(LanguageMgr::Instance().CurLang())));
+  if (!text.empty()) return text;
+  if (row == nullptr) gf::log::Info("error RefLanguage key:{0}", key);
+  return key;
+}
