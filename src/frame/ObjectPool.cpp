@@ -1,6 +1,7 @@
 #include "frame/ObjectPool.h"
 
 #include "frame/ToolMgr.h"
+#include "persistence/LocalAssetMgr.h"
 #include "platform/Log.h"
 
 void ObjectPool::Init() {
@@ -53,11 +54,8 @@ gf::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
 const gf::Template* ObjectPool::LoadTemplate(std::string_view path, std::string_view name) {
   if (auto cached = GODic.find(name); cached != GODic.end()) return cached->second;
   const std::string fullPath = path.empty() ? std::string(name) : fmt::format("{0}/{1}", path, name);
-  const gf::Template* tmpl = gf::TemplateLibrary::Get().Find(fullPath);
-  if (tmpl == nullptr) {
-    gf::log::Error("ObjectPool: no template {0}", fullPath);
-    return nullptr;
-  }
+  const gf::Template* tmpl = LocalAssetMgr::Instance().LoadTemplate(fullPath);
+  if (tmpl == nullptr) return nullptr;  // the loader has said so
   GODic.emplace(std::string(name), tmpl);
   return tmpl;
 }

@@ -1,0 +1,50 @@
+#include "gears/GearModle.h"
+
+#include "frame/ObjectPool.h"
+#include "gears/Constant.h"
+#include "platform/GameObject.h"
+#include "platform/render/TextMesh.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace {
+
+void Hide(gf::GameObject& model, std::string_view path) {
+  if (gf::GameObject* child = model.Find(path)) child->SetActive(false);
+}
+
+}  // namespace
+
+int32_t GearModleNumber(int32_t lv) {
+  if (lv <= Constant::OneRoundLV) return lv;
+  const int32_t number = lv % Constant::OneRoundLV;
+  return number == 0 ? Constant::OneRoundLV : number;
+}
+
+std::string GearModleName(GearType gearType, int32_t lv) {
+  const int32_t number = GearModleNumber(lv);
+  return gearType == GearType::Ball ? fmt::format("Gear_{0:02}", number)
+                                    : fmt::format("Gear_Lv{0}", number);
+}
+
+gf::GameObject* GearModle(GearType gearType, int32_t lv) {
+  gf::GameObject* model =
+      ObjectPool::Instance().Get(GearModlePath, GearModleName(gearType, lv), false);
+  if (model == nullptr) return nullptr;
+  Hide(*model, "gear-wheel/gearOutline");
+  Hide(*model, "gear-wheel/gearMask");
+  if (gearType == GearType::Ball) {
+    Hide(*model, "RateGear");
+    Hide(*model, "Ball/SphereMask");
+    if (gf::GameObject* ball = model->Find("Ball")) {
+      const float scale = lv <= Constant::OneRoundLV ? Constant::FirstRoundBallScale
+                                                     : Constant::SecondRoundBallScale;
+      ball->transform().SetLocalScale(glm::vec3(scale));
+    }
+  } else if (gf::GameObject* label = model->Find("txtNum")) {
+    if (auto* text = label->GetComponent<gf::TextMesh>()) text->SetText(std::to_string(lv));
+  }
+  return model;
+}

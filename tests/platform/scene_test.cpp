@@ -1,0 +1,117 @@
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+class Probe : public gf::Component {
+ public:
+  explicit Probe(std::string tag = "p") : tag_(std::move(tag)) {}
+  void Awake() override { gCalls.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { gCalls.push_back(tag_ + ".OnEnable"); }
+  void OnDisable() override { gCalls.push_back(tag_ + ".OnDisable"); }
+  void Start() override { gCalls.push_back(tag_ + ".Start"); }
+  void Update(float) override { gCalls.push_back(tag_ + ".Update"); }
+  void OnDestroy() override { gCalls.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+};
+
+// Destroys its own object on its first update.
+class SelfDestroyer : public gf::Component {
+ public:
+  void Update(float) override { gf::GameObject::Destroy(&gameObject()); }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  SceneTest() {
+    gf::Scene::Get().Reset();
+    gCalls.clear();
+  }
+  ~SceneTest() override { gf::Scene::Get().Reset(); }
+};
+
+TEST_F(SceneTest, FindsDescendantsByPath) {
+  auto* root = gf::GameObject::Create("Win");
+  auto* bg = gf::GameObject::Create("bg", &gf::GameObject::Create("Root", &root->transform())->transform());
+  auto* btn = gf::GameObject::Create("btnClose", &bg->transform());
+  EXPECT_EQ(root->Find("Root/bg/btnClose"), btn);
+  EXPECT_EQ(root->Find("Root/bg"), bg);
+  EXPECT_EQ(root->Find("Root/missing"), nullptr);
+  EXPECT_EQ(root->Find(""), root);
+}
+
+TEST_F(SceneTest, ActivationFollowsTheHierarchy) {
+  auto* parent = gf::GameObject::Create("parent");
+  auto* child = gf::GameObject::Create("child", &parent->transform());
+  child->AddComponent<Probe>("c");
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  gf::Scene::Get().Update(0.1f);  // inactive: no Start, no Update
+  parent->SetActive(true);
+  gf::Scene::Get().Update(0.1f);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable",
+                                              "c.Start", "c.Update"}));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
+  auto* a = gf::GameObject::Create("a");
+  a->transform().SetLocalPosition({1, 2, 3});
+  a->transform().SetLocalScale({2, 2, 2});
+  auto* b = gf::GameObject::Create("b");
+  b->transform().SetLocalPosition({5, 5, 5});
+  b->transform().SetParent(&a->transform(), true);
+  const glm::vec3 p = b->transform().position();
+  EXPECT_NEAR(p.x, 5, 1e-5);
+  EXPECT_NEAR(p.y, 5, 1e-5);
+  EXPECT_NEAR(p.z, 5, 1e-5);
+  EXPECT_NEAR(b->transform().localPosition().x, 2, 1e-5);
+  a->transform().SetLocalPosition({0, 0, 0});  // moving the parent moves the child
+  EXPECT_NEAR(b->transform().position().x, 4, 1e-5);
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfDuringItsUpdate) {
+  auto* doomed = gf::GameObject::Create("doomed");
+  doomed->AddComponent<SelfDestroyer>();
+  auto* child = gf::GameObject::Create("child", &doomed->transform());
+  child->AddComponent<Probe>("c");
+  auto* other = gf::GameObject::Create("other");
+  other->AddComponent<Probe>("o");
+  gf::Scene::Get().Update(0.1f);
+  gf::Scene::Get().FreeDestroyed();
+  gf::Scene::Get().Update(0.1f);
+  EXPECT_EQ(gf::Scene::Get().roots().size(), 1u);
+  // The child, created before the other object, runs its first update before the parent is gone.
+  EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "c.OnDestroy"), gCalls.end());
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "o.Update"), 2);
+}
+
+TEST_F(SceneTest, TemplatesBuildTreesWithRegisteredComponents) {
+  gf::TemplateLibrary::Get().RegisterComponent(
+      "Probe", [](gf::GameObject& o, const nlohmann::json& d) { o.AddComponent<Probe>(d.value("tag", "?")); });
+  const auto desc = nlohmann::json::parse(R"({
+    "name": "Tile", "position": [1, 2, 3], "scale": [2, 2, 2],
+    "components": [{"type": "Probe", "tag": "t"}, {"type": "Unknown"}],
+    "children": [{"name": "Top", "active": false}]})");
+  auto* tile = gf::TemplateLibrary::Get().Build(desc, nullptr);
+  EXPECT_EQ(tile->name(), "Tile");
+  EXPECT_EQ(tile->transform().localPosition(), glm::vec3(1, 2, 3));
+  ASSERT_NE(tile->Find("Top"), nullptr);
+  EXPECT_FALSE(tile->Find("Top")->activeSelf());
+  ASSERT_NE(tile->GetComponent<Probe>(), nullptr);
+  // Made while the tree was inactive, enabled once it was whole.
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+}
+
+}  // namespace
