@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "animation/AnimationComponents.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/render/RenderComponents.h"
@@ -17,5 +18,6 @@ void RegisterPlain(const char* type) {
 void RegisterGameComponents() {
   gf::RegisterRenderComponents();
   RegisterWorldComponents();
+  RegisterAnimationComponents();
   RegisterPlain<LoadingWindow>("LoadingWindow");
 }

@@ -25,6 +25,11 @@ void BaseGearView::ShowRotate() {
   if (GearTr != nullptr) GearTr->SetLocalEulerAngles(glm::vec3(0.0f, curRotate, 0.0f));
 }
 
+void BaseGearView::InitModle() {
+  RefreshModle();
+  if (Root_ != nullptr) Root_->transform().SetLocalScale(glm::vec3(1.0f));
+}
+
 void BaseGearView::RefreshModle() {
   if (Root_ != nullptr) ObjectPool::Instance().Recycle(Root_, false);
   Root_ = GearModle(GearType(), LV());

@@ -34,6 +34,8 @@ class BaseGearView {
   const std::vector<CellIndex>& LogBelongOnePiece() const { return LogBelongOnePiece_; }
   bool LogHasLinkCenter() const { return LogHasLinkCenter_; }
 
+  // Takes the first model, at scale 1. Not in the constructor: it calls the subclass.
+  void InitModle();
   // Swaps the model for the one of the record's current type and level, on the record's cell.
   void RefreshModle();
   // Turns by Rotate degrees; called once a frame for each gear of the driven piece.

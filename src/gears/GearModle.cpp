@@ -1,5 +1,6 @@
 #include "gears/GearModle.h"
 
+#include "animation/PhysicalMoveProxy.h"
 #include "frame/ObjectPool.h"
 #include "gears/Constant.h"
 #include "platform/GameObject.h"
@@ -46,5 +47,7 @@ gf::GameObject* GearModle(GearType gearType, int32_t lv) {
   } else if (gf::GameObject* label = model->Find("txtNum")) {
     if (auto* text = label->GetComponent<gf::TextMesh>()) text->SetText(std::to_string(lv));
   }
+  // The flying copy of the new-gear prop falls under it; a board gear stays put.
+  if (auto* flying = model->GetComponent<PhysicalMoveProxy>()) flying->SetEnabled(false);
   return model;
 }

@@ -30,4 +30,13 @@ t = doc["CountTimer_SAVEKEY"]
 assert t["type"] == "float", t
 assert abs(t["value"] - 3.9) < 0.05, t
 PY
+# A file that is not a valid save changes nothing and says why; a valid one replaces the store.
+echo '{"Gold": {"type": "string", "value": 5}}' >"$dir/bad.json"
+if "$game" save import "$dir/bad.json" --save-dir "$dir" 2>"$dir/import.log"; then fail "a bad import succeeded"; fi
+grep -q "Gold" "$dir/import.log" || fail "the bad import did not name the key at fault"
+"$game" save export --save-dir "$dir" >"$dir/third.json"
+cmp -s "$dir/second.json" "$dir/third.json" || fail "a bad import changed the save"
+"$game" save import "$dir/second.json" --save-dir "$dir" 2>/dev/null || fail "re-importing an export failed"
+"$game" save export --save-dir "$dir" >"$dir/fourth.json"
+cmp -s "$dir/second.json" "$dir/fourth.json" || fail "export, import, export is not a round trip"
 echo "boot: 1 passed, 0 failed"

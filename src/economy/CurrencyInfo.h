@@ -1,0 +1,37 @@
+// One world's cash wallet. The balance is always a whole number: every write rounds half to
+// even, stores the balance in the save at once as whole-number text and sends
+// SystemSendType::GoldChange with [change, new balance].
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CurrencyInfo {
+ public:
+  // Save key of a wallet; {0} is the world index ("2_Gold").
+  static constexpr std::string_view GOLD = "{0}_Gold";
+
+  // Loads the saved balance; a missing key is 0, text that is no number logs an error and
+  // reads as 0 (the text stays in the save until the balance next changes).
+  explicit CurrencyInfo(int32_t worldID);
+
+  double Gold() const { return m_gold; }
+  // A value that is not finite is refused with an error, so the save never holds one.
+  void SetGold(double value);
+  void AddCoin(double value) { SetGold(Gold() + value); }
+  void SpendCoin(double value) { SetGold(Gold() - value); }
+
+  std::string GoldKey() const;
+
+  // The saved form of a whole-number balance: digits only, no grouping or exponent, rounded to
+  // 15 significant digits with the later digits written as 0 (1.234e20 → "123400000000000000000").
+  static std::string FormatGold(double value);
+  // False (and out = 0) when the text is not a finite number; empty text is 0.
+  static bool ParseGold(std::string_view text, double& out);
+
+  const int32_t worldID;
+
+ private:
+  double m_gold = 0.0;
+};

@@ -1,0 +1,55 @@
+#include "economy/OfflineModule.h"
+
+#include "frame/SystemSend.h"
+#include "persistence/LocalSave.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+int64_t Now() { return gf::GetClock().UtcSeconds(); }
+
+int64_t ReadOfflineDate() {
+  const std::string stored = LocalSave::GetString(OfflineModule::OFFLINE_DATE_KEY, "0");
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
+  if (ec != std::errc() || end != stored.data() + stored.size()) {
+    gf::log::Error("{0} holds \"{1}\", which is no time; read as never recorded",
+                   OfflineModule::OFFLINE_DATE_KEY, stored);
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+void OfflineModule::Init() {
+  m_offlineDate = ReadOfflineDate();
+  hasInit = true;
+  initGapTime = static_cast<float>(CountOffTime());
+  gf::log::Info("initGapTime ：{0}", initGapTime);
+}
+
+void OfflineModule::SetOfflineDate(int64_t value) {
+  m_offlineDate = value;
+  LocalSave::SetString(OFFLINE_DATE_KEY, std::to_string(value));
+}
+
+int64_t OfflineModule::CountOffTime() const {
+  return m_offlineDate == 0 ? 0 : Now() - m_offlineDate;
+}
+
+void OfflineModule::OnPause(bool pause) {
+  if (!hasInit) return;
+  if (!pause) SendOfflineTime();
+  SetOfflineDate(Now());
+}
+
+void OfflineModule::SendOfflineTime() {
+  const int64_t gap = CountOffTime();
+  gf::log::Info("OffTime :{0}", gap);
+  SystemSend::SendMsg(SystemSendType::OfflineTimeGain, MsgArgs{static_cast<float>(gap)});
+}
