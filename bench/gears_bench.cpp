@@ -69,13 +69,13 @@ void BM_GearMgrFrameDriving(benchmark::State& state) {
 }
 BENCHMARK(BM_GearMgrFrameDriving);
 
-// A board change: two gears swap back and forth, then every piece is refreshed.
+// A board change: an income and a ball gear swap back and forth, then every piece is refreshed.
 void BM_CallRefreshAllMesAfterMove(benchmark::State& state) {
-  FullBoard();
+  const auto& cells = FullBoard();
   auto& board = GearMgr::Instance();
   for (auto _ : state) {
     state.PauseTiming();
-    board.OnEndMoveGear({0, 0}, {6, 6}, {});
+    board.OnEndMoveGear(cells[0], cells[1], {});
     state.ResumeTiming();
     board.CallRefreshAllMes();
   }

@@ -1,9 +1,17 @@
 #include "app/BattleState.h"
 
+#include "animation/EaseAnimMgr.h"
 #include "app/InBattle.h"
 #include "frame/DelayCallBackMgr.h"
 #include "frame/PlayerInputMgr.h"
+#include "gears/GearMgr.h"
+#include "gears/GearPosMgr.h"
+#include "gears/GearWorldInfoMgr.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "world/BoardBackdrop.h"
+
+#include <vector>
 
 BattleState* BattleState::Instance = nullptr;
 
@@ -17,14 +25,33 @@ BattleState::~BattleState() {
   if (Instance == this) Instance = nullptr;
 }
 
-void BattleState::Start() { stateMachine.ChangeState(BattleStateType::InBattle); }
+void BattleState::Start() {
+  BuildBoardStandIn();
+  GearMgr::Instance().SetUp();
+  stateMachine.ChangeState(BattleStateType::InBattle);
+}
 
 void BattleState::Update(float mul) {
   stateMachine.Update(mul);
   DelayCallBackMgr::Instance().Update();
+  EaseAnimMgr::Instance().Update();
 }
 
 void BattleState::Over() {
   stateMachine.Over();
+  GearMgr::Instance().SetOff();
+  GearPosMgr::Instance().logUnlockAreaIndex = -1;
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  gf::GameObject::Destroy(boardTiles);
+  boardTiles = nullptr;
+}
+
+void BattleState::BuildBoardStandIn() {
+  GearPosMgr& cells = GearPosMgr::Instance();
+  std::vector<glm::vec3> centres;
+  for (CellIndex c : cells.AllUnlockPosIndex(GearWorldInfoMgr::Instance().CurWorldIndex())) {
+    centres.push_back(cells.Index2Pos(c));
+  }
+  centres.push_back(cells.Index2Pos(cells.Center()));
+  boardTiles = BuildBoardTiles(nullptr, centres);
 }

@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "animation/AnimationComponents.h"
+#include "gears/GearModels.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/render/RenderComponents.h"
@@ -19,5 +20,6 @@ void RegisterGameComponents() {
   gf::RegisterRenderComponents();
   RegisterWorldComponents();
   RegisterAnimationComponents();
+  RegisterGearModels();
   RegisterPlain<LoadingWindow>("LoadingWindow");
 }

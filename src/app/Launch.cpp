@@ -8,12 +8,15 @@
 #include "frame/PlayerInputMgr.h"
 #include "frame/SystemSend.h"
 #include "frame/TimeModule.h"
+#include "gears/GearPosMgr.h"
+#include "gears/GearWorldInfoMgr.h"
 #include "localization/LanguageMgr.h"
 #include "persistence/LocalSave.h"
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "world/BoardView.h"
 
 #include <clocale>
 #include <locale>
@@ -47,6 +50,10 @@ void Launch::Awake() {
 }
 
 void Launch::Start() {
+  // The scene's main camera, which the camera manager takes over.
+  const glm::ivec2 screen = gf::app::ScreenSize();
+  CreateBoardCamera(static_cast<float>(screen.x) / static_cast<float>(screen.y));
+
   GameStateMgr& game = GameStateMgr::Instance();
   game.battleStateFactory = [] { return std::make_unique<BattleState>(); };
   game.Init();
@@ -57,6 +64,9 @@ void Launch::Start() {
   LanguageMgr::Instance().Init();
   ObjectPool::Instance().Init();
   PlayerInputMgr::Instance().Init();
+
+  GearPosMgr::Instance().Init();
+  GearWorldInfoMgr::Instance().Init();
 
   game.StartGame();
 }

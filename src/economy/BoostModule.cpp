@@ -1,13 +1,13 @@
 #include "economy/BoostModule.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "economy/OfflineModule.h"
 #include "frame/SystemSend.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-
-#include <algorithm>
-#include <cmath>
 
 void BoostModule::Init() {
   float saved = LocalSave::GetFloat(BOOST_SAVE_KEY, 0.0f);

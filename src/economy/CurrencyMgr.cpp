@@ -8,9 +8,7 @@ double CurrencyMgr::Gold() { return CurWallet().Gold(); }
 // The wallet rounds.
 void CurrencyMgr::SetGold(double value) { CurWallet().SetGold(value); }
 
-void CurrencyMgr::CheckExpend(int32_t WorldIndex) {
-  infoDic.try_emplace(WorldIndex, WorldIndex);
-}
+void CurrencyMgr::CheckExpend(int32_t WorldIndex) { infoDic.try_emplace(WorldIndex, WorldIndex); }
 
 void CurrencyMgr::AddCoin(double value) {
   if (value < 0.0) gf::log::Warn("错误使用");

@@ -26,7 +26,7 @@ constexpr int kModelCount = 15;
 constexpr const char* kFolder = "GearModule/Gear";
 
 // Inside a model's root (tilted): +x right, +y toward the camera, +z up on screen.
-constexpr glm::vec3 kTilt{90.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kTilt{-90.0f, 0.0f, 0.0f};
 constexpr glm::vec3 kUntilt{90.0f, 0.0f, 0.0f};
 
 constexpr float kWheelFace = 0.1f;  // half the wheel's thickness: its front face
@@ -107,12 +107,10 @@ GameObject* ModelRoot(const std::string& name, Transform* parent) {
   return Part(name.c_str(), parent, glm::vec3(0.0f), kTilt);
 }
 
-gf::TextMesh* Label(const char* name, Transform* parent, const glm::vec3& position,
-                    const char* text, float fontSize) {
+void Label(const char* name, Transform* parent, const glm::vec3& position, const char* text,
+           float fontSize) {
   GameObject* o = Part(name, parent, position);
-  auto* label = o->AddComponent<gf::TextMesh>(text);
-  label->SetFontSize(fontSize);
-  return label;
+  o->AddComponent<gf::TextMesh>(text)->SetFontSize(fontSize);
 }
 
 // A soft contact shadow on the board, down and to the right of the light from the upper left.

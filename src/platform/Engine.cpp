@@ -4,6 +4,7 @@
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ bool Engine::RunFrame() {
 
   const float dt = std::clamp(host_.FrameTime(), 0.0f, time::kMaxFrameTime);
   time::BeginFrame(dt);
+  PhysicsWorld::Get().Simulate(dt);
   scene.Update(dt);
   RoutineHost::StepAll();
   host_.Render();

@@ -1,0 +1,118 @@
+#include "platform/physics/ContactEvents.h"
+
+#include "platform/GameObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <algorithm>
+
+namespace gf {
+namespace {
+
+// Pairs a busy tower holds; the buffers grow past it once and stay grown.
+constexpr size_t kReservedPairs = 8192;
+
+// A new contact needs real overlap; a known one lasts while Bullet keeps any point for it, so a
+// resting ball that hovers a hair above the surface does not begin again and again.
+constexpr float kBeginDistance = 0.0f;
+
+Collider* Owner(const btCollisionObject* body) { return static_cast<Collider*>(body->getUserPointer()); }
+
+}  // namespace
+
+ContactEvents::ContactEvents() {
+  current_.reserve(kReservedPairs);
+  previous_.reserve(kReservedPairs);
+  next_.reserve(kReservedPairs);
+}
+
+void ContactEvents::Clear() {
+  current_.clear();
+  previous_.clear();
+  next_.clear();
+}
+
+bool ContactEvents::WasTouching(uint64_t key) const {
+  return std::binary_search(previous_.begin(), previous_.end(), key);
+}
+
+void ContactEvents::Gather(btDispatcher& dispatcher) {
+  current_.clear();
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    if (points == 0) continue;
+    int deepest = 0;
+    for (int p = 1; p < points; ++p) {
+      if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
+    }
+    const btManifoldPoint& point = m->getContactPoint(deepest);
+    Collider* c0 = Owner(m->getBody0());
+    Collider* c1 = Owner(m->getBody1());
+    const bool flip = c0->serial_ > c1->serial_;
+    Collider* a = flip ? c1 : c0;
+    Collider* b = flip ? c0 : c1;
+    const uint64_t key = (uint64_t{a->serial_} << 32) | b->serial_;
+    if (point.getDistance() > kBeginDistance && !WasTouching(key)) continue;
+    // Bullet's normal points from body1 toward body0.
+    const glm::vec3 normal0 = ToGlm(point.m_normalWorldOnB);
+    current_.push_back({key, a, b, a->serial_, b->serial_,
+                        0.5f * ToGlm(point.getPositionWorldOnA() + point.getPositionWorldOnB()),
+                        flip ? -normal0 : normal0, b->velocityBeforeStep_ - a->velocityBeforeStep_,
+                        a->isTrigger() || b->isTrigger()});
+  }
+  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+void ContactEvents::Dispatch() {
+  next_.clear();
+  size_t before = 0;
+  for (const Pair& pair : current_) {
+    if (!next_.empty() && next_.back() == pair.key) continue;  // one event per pair and step
+    next_.push_back(pair.key);
+    while (before < previous_.size() && previous_[before] < pair.key) ++before;
+    const bool begins = before == previous_.size() || previous_[before] != pair.key;
+    if (pair.trigger && !begins) continue;
+    Deliver(pair, begins);
+  }
+  previous_.swap(next_);
+}
+
+bool ContactEvents::Live(const Collider& c, uint32_t serial) { return c.simulated() && c.serial_ == serial; }
+
+void ContactEvents::Deliver(const Pair& pair, bool begins) {
+  Collider& a = *pair.a;
+  Collider& b = *pair.b;
+  const Collision onA{&b.gameObject(), &b, b.attachedRigidbody(), pair.point, pair.normalOnA,
+                      pair.velocityOfBRelativeToA};
+  CallHooks({a, pair.serialA, b, pair.serialB}, onA, begins, pair.trigger);
+  const Collision onB{&a.gameObject(), &a, a.attachedRigidbody(), pair.point, -pair.normalOnA,
+                      -pair.velocityOfBRelativeToA};
+  CallHooks({b, pair.serialB, a, pair.serialA}, onB, begins, pair.trigger);
+}
+
+void ContactEvents::CallHooks(const Side& side, const Collision& collision, bool begins, bool trigger) {
+  const auto& components = side.self.gameObject().components();
+  // Index loop: a hook may add components.
+  for (size_t i = 0; i < components.size(); ++i) {
+    // A hook may park or destroy either party; neither is called about this pair after that.
+    if (!Live(side.self, side.selfSerial) || !Live(side.other, side.otherSerial)) return;
+    Component& c = *components[i];
+    if (!c.isActiveAndEnabled()) continue;
+    if (trigger) {
+      c.OnTriggerEnter(side.other.gameObject());
+    } else if (begins) {
+      c.OnCollisionEnter(collision);
+    } else {
+      c.OnCollisionStay(collision);
+    }
+  }
+}
+
+}  // namespace gf

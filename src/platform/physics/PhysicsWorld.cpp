@@ -1,0 +1,209 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactEvents.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+namespace gf {
+namespace {
+
+constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+// The broadphase's fixed bounds: the board above, a tower of many bought layers below.
+const btVector3 kWorldMin{-200.0f, -3000.0f, -100.0f};
+const btVector3 kWorldMax{200.0f, 300.0f, 100.0f};
+// Bullet's pools; past them each new contact would reach the heap.
+constexpr int kPoolSize = 16384;
+
+// Bullet's memory goes through operator new, so the allocation-counting tests see it too.
+// Installed before main, ahead of any Bullet object.
+void* BulletAlloc(size_t size) { return ::operator new(size); }
+void BulletFree(void* p) { ::operator delete(p); }
+[[maybe_unused]] const bool kAllocatorInstalled = (btAlignedAllocSetCustom(BulletAlloc, BulletFree), true);
+
+btCollisionConfiguration* MakeConfiguration() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+  return new btDefaultCollisionConfiguration(info);
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  // Bullet wants its parts alive for the world's whole life; declared in the order they are needed.
+  std::unique_ptr<btCollisionConfiguration> configuration{MakeConfiguration()};
+  std::unique_ptr<btCollisionDispatcher> dispatcher{new btCollisionDispatcher(configuration.get())};
+  // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
+  std::unique_ptr<btBroadphaseInterface> broadphase{
+      new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), nullptr, true)};
+  std::unique_ptr<btConstraintSolver> solver{new btSequentialImpulseConstraintSolver};
+  std::unique_ptr<btDiscreteDynamicsWorld> world{
+      new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
+  std::vector<Collider*> colliders;
+  ContactEvents contacts;
+  glm::vec3 gravity = kDefaultGravity;
+  float leftover = 0.0f;
+  uint32_t nextSerial = 1;
+  bool refusedLogged = false;
+
+  Impl() {
+    world->setGravity(ToBt(gravity));
+    // Sleeping bodies keep their boxes; only moving ones are refreshed.
+    world->setForceUpdateAllAabbs(false);
+    colliders.reserve(4096);
+  }
+
+  void ReadPoses();
+  void WritePoses();
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+  static PhysicsWorld world;
+  return world;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Colliders outlive the world at exit; park them so they do not reach back into it.
+  while (!impl_->colliders.empty()) Detach(*impl_->colliders.back());
+}
+
+void PhysicsWorld::Reset() {
+  while (!impl_->colliders.empty()) Detach(*impl_->colliders.back());
+  impl_ = std::make_unique<Impl>();
+}
+
+glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+  impl_->gravity = g;
+  impl_->world->setGravity(ToBt(g));
+  for (Collider* c : impl_->colliders) {
+    if (c->rigidbody_ != nullptr) c->body_->activate(true);
+  }
+}
+
+size_t PhysicsWorld::bodyCount() const { return impl_->colliders.size(); }
+
+int PhysicsWorld::Simulate(float frameTime) {
+  impl_->leftover = std::min(impl_->leftover + std::max(frameTime, 0.0f), kFixedStep * kMaxStepsPerFrame);
+  int steps = 0;
+  // The small slack keeps a frame of exactly 0.02 s from drifting to zero steps by rounding.
+  while (impl_->leftover >= kFixedStep * 0.9999f) {
+    impl_->leftover = std::max(impl_->leftover - kFixedStep, 0.0f);
+    Step();
+    ++steps;
+  }
+  return steps;
+}
+
+void PhysicsWorld::Step() {
+  impl_->ReadPoses();
+  impl_->world->stepSimulation(kFixedStep, 0, kFixedStep);
+  impl_->WritePoses();
+  impl_->contacts.Gather(*impl_->dispatcher);
+  impl_->contacts.Dispatch();
+}
+
+void PhysicsWorld::Impl::ReadPoses() {
+  for (Collider* c : colliders) {
+    c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
+    const Transform& t = c->transform();
+    const glm::mat4& pose = t.localToWorld();
+    if (pose == c->syncedPose_) continue;
+    c->syncedPose_ = pose;
+    btRigidBody& body = *c->body_;
+    body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
+    const glm::vec3 scale = t.lossyScale();
+    if (scale != c->fittedScale_) c->RefitShape();
+    if (body.isKinematicObject()) continue;  // Bullet derives its velocity from the move
+    body.setInterpolationWorldTransform(body.getWorldTransform());
+    if (c->rigidbody_ != nullptr) body.activate(true);
+    world->updateSingleAabb(&body);
+  }
+}
+
+void PhysicsWorld::Impl::WritePoses() {
+  for (Collider* c : colliders) {
+    const btRigidBody& body = *c->body_;
+    if (c->rigidbody_ == nullptr || body.isKinematicObject() || !body.isActive()) continue;
+    Transform& t = c->transform();
+    const btTransform& pose = body.getWorldTransform();
+    t.SetPosition(ToGlm(pose.getOrigin()));
+    t.SetRotation(ToGlm(pose.getRotation()));
+    c->syncedPose_ = t.localToWorld();
+  }
+}
+
+void PhysicsWorld::Attach(Collider& c) {
+  Impl& im = *impl_;
+  if (im.colliders.size() >= kMaxBodies) {
+    if (!im.refusedLogged) log::Error("physics: more than {0} bodies; {1} is not simulated", kMaxBodies, c.gameObject().name());
+    im.refusedLogged = true;
+    return;
+  }
+  c.serial_ = im.nextSerial++;
+  if (im.nextSerial == 0) im.nextSerial = 1;
+  c.slot_ = im.colliders.size();
+  im.colliders.push_back(&c);
+  Refresh(c);
+}
+
+void PhysicsWorld::Detach(Collider& c) {
+  if (!c.simulated()) return;
+  Impl& im = *impl_;
+  im.world->removeRigidBody(c.body_.get());
+  Collider* last = im.colliders.back();
+  im.colliders[c.slot_] = last;
+  last->slot_ = c.slot_;
+  im.colliders.pop_back();
+  c.serial_ = 0;
+}
+
+void PhysicsWorld::Refresh(Collider& c) {
+  if (!c.simulated()) return;
+  Impl& im = *impl_;
+  btRigidBody& body = *c.body_;
+  if (body.isInWorld()) im.world->removeRigidBody(&body);
+  Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
+  if (rb != nullptr) rb->Bind(c);
+  c.rigidbody_ = rb;
+  int flags = body.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body.setCollisionFlags(flags);
+  c.syncedPose_ = glm::mat4(0.0f);  // read the transform on the next step
+  const Transform& t = c.transform();
+  body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
+  body.setInterpolationWorldTransform(body.getWorldTransform());
+  c.RefitShape();
+  if (rb != nullptr) {
+    rb->Configure(im.gravity);
+  } else {
+    body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+  }
+  c.ApplyMaterial();
+  im.world->addRigidBody(&body, static_cast<int>(c.layer()), static_cast<int>(c.mask()));
+  if (rb != nullptr && !rb->isKinematic()) {
+    body.forceActivationState(ACTIVE_TAG);
+    body.activate(true);
+  }
+}
+
+void PhysicsWorld::UpdateBounds(Collider& c) {
+  if (c.body_->getBroadphaseHandle() != nullptr) impl_->world->updateSingleAabb(c.body_.get());
+}
+
+}  // namespace gf
