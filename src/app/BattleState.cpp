@@ -8,6 +8,7 @@
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
+#include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
 #include "world/BoardBackdrop.h"
 
@@ -28,6 +29,7 @@ BattleState::~BattleState() {
 void BattleState::Start() {
   BuildBoardStandIn();
   GearMgr::Instance().SetUp();
+  CylinderWorldInfoMgr::Instance().InitMsg();
   stateMachine.ChangeState(BattleStateType::InBattle);
 }
 
@@ -35,6 +37,7 @@ void BattleState::Update(float mul) {
   stateMachine.Update(mul);
   DelayCallBackMgr::Instance().Update();
   EaseAnimMgr::Instance().Update();
+  CylinderWorldInfoMgr::Instance().Update();
 }
 
 void BattleState::Over() {
@@ -42,6 +45,7 @@ void BattleState::Over() {
   GearMgr::Instance().SetOff();
   GearPosMgr::Instance().logUnlockAreaIndex = -1;
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  CylinderWorldInfoMgr::Instance().ClearMsg();
   gf::GameObject::Destroy(boardTiles);
   boardTiles = nullptr;
 }

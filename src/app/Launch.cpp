@@ -2,6 +2,9 @@
 
 #include "app/BattleState.h"
 #include "app/GameComponents.h"
+#include "economy/BoostModule.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/OfflineModule.h"
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
 #include "frame/ObjectPool.h"
@@ -15,6 +18,7 @@
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
 #include "world/BoardView.h"
 
@@ -61,26 +65,36 @@ void Launch::Start() {
   RefDataMgr::Instance().InitBasic();
 
   TimeModule::Instance().Init();
+  OfflineModule::Instance().Init();
   LanguageMgr::Instance().Init();
   ObjectPool::Instance().Init();
   PlayerInputMgr::Instance().Init();
+  BoostModule::Instance().Init();
 
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();
+  CylinderWorldInfoMgr::Instance().Init();
+
+  CurrencyMgr::Instance();  // its constructor loads the balances
 
   game.StartGame();
 }
 
 void Launch::Update(float) {
   GameStateMgr::Instance().Update();
+  BoostModule::Instance().Update();
   TimeModule::Instance().Update();
 }
 
+void Launch::LateUpdate(float) { CylinderWorldInfoMgr::Instance().LateUpdate(); }
+
 void Launch::OnApplicationFocus(bool focus) {
+  OfflineModule::Instance().OnPause(!focus);
   if (!focus) SaveData();
 }
 
 void Launch::OnApplicationQuit() {
+  OfflineModule::Instance().OnPause(true);
   SystemSend::SendMsg(SystemSendType::GameExit, MsgArgs::Empty());
   SaveData();
 }

@@ -15,6 +15,7 @@ class Launch : public SingletonBehavior<Launch> {
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
+  void LateUpdate(float dt) override;
   void OnApplicationFocus(bool focus) override;
   void OnApplicationQuit() override;
 };

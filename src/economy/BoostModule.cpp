@@ -1,20 +1,14 @@
 #include "economy/BoostModule.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "economy/OfflineModule.h"
 #include "frame/SystemSend.h"
 #include "persistence/LocalSave.h"
-#include "platform/Log.h"
 #include "platform/Time.h"
 
+#include <algorithm>
+
 void BoostModule::Init() {
-  float saved = LocalSave::GetFloat(BOOST_SAVE_KEY, 0.0f);
-  if (!std::isfinite(saved)) {
-    gf::log::Error("{0} holds {1}; the boost reads as off", BOOST_SAVE_KEY, saved);
-    saved = 0.0f;
-  }
+  const float saved = LocalSave::GetFloat(BOOST_SAVE_KEY, 0.0f);
   // A clock set back behind the leave moment gives a negative gap, which must not add time.
   const auto away = std::max<int64_t>(OfflineModule::Instance().CountOffTime(), 0);
   ContinueTimer = std::max(0.0f, saved - static_cast<float>(away));

@@ -5,10 +5,10 @@
 // SystemSendType::BoostStateChange [bool] tells when a boost starts and when it runs out.
 #pragma once
 
-#include <string_view>
-
 #include "frame/MsgArgs.h"
 #include "frame/Singleton.h"
+
+#include <string_view>
 
 class BoostModule : public Singleton<BoostModule> {
  public:

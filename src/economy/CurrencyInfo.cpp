@@ -1,14 +1,14 @@
 #include "economy/CurrencyInfo.h"
 
+#include "frame/SystemSend.h"
+#include "persistence/LocalSave.h"
+#include "platform/Log.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-
-#include "frame/SystemSend.h"
-#include "persistence/LocalSave.h"
-#include "platform/Log.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // affordability: a seller tests Gold() >= price itself before it calls MinusCoin(price).
 #pragma once
 
-#include <cstdint>
-#include <map>
-
 #include "economy/CurrencyInfo.h"
 #include "frame/Singleton.h"
+
+#include <cstdint>
+#include <map>
 
 class CurrencyMgr : public Singleton<CurrencyMgr> {
  public:

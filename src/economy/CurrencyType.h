@@ -1,9 +1,9 @@
 // The kinds of currency. Only cash is spent; diamonds exist as a kind but are never granted.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/EnumNames.h"
+
+#include <cstdint>
 
 enum class CurrencyType : int32_t { Cash = 0, Diamond = 1 };
 

@@ -1,12 +1,12 @@
 #include "economy/OfflineModule.h"
 
-#include <charconv>
-#include <string>
-
 #include "frame/SystemSend.h"
 #include "persistence/LocalSave.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+
+#include <charconv>
+#include <string>
 
 namespace {
 

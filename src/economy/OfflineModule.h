@@ -3,10 +3,10 @@
 // SystemSendType::OfflineTimeGain message. Times are whole UTC seconds since 1970.
 #pragma once
 
+#include "frame/Singleton.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "frame/Singleton.h"
 
 class OfflineModule : public Singleton<OfflineModule> {
  public:

@@ -1,8 +1,8 @@
 #include "tower/CylinderLayout.h"
 
-#include <algorithm>
-
 #include "platform/Log.h"
+
+#include <algorithm>
 
 int32_t CylinderLayout::TrueLayerNum(int32_t cylinders) const {
   const auto size = static_cast<int32_t>(UpGroup.size());

@@ -2,11 +2,11 @@
 // {"Infos":[{"propType":2,"belong":5}]}.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "persistence/JsonRecord.h"
 #include "persistence/RefEnums.h"
+
+#include <cstdint>
+#include <vector>
 
 struct CylinderPropInfo {
   PropType propType = PropType::Teleport;

@@ -1,21 +1,39 @@
 #include "tower/CylinderWorldInfo.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <exception>
-
 #include "frame/Send.h"
 #include "gears/Constant.h"
 #include "persistence/LocalSave.h"
 #include "platform/EnumNames.h"
 #include "platform/Log.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+
 namespace {
 
 bool KnownPropType(PropType type) {
   const auto value = static_cast<size_t>(type);
   return value < gf::EnumNames<PropType>::names.size();
+}
+
+// False, with the log line, for text that holds no list; empty text is no list and no fault.
+bool ParsePropList(int32_t world, const std::string& text, CylinderPropInfoList& out) {
+  if (text.empty()) return false;
+  try {
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    if (doc.is_null() || (doc.is_object() && doc.value("Infos", nlohmann::json()).is_null())) {
+      gf::log::Warn("反序列化World_{0}的齿轮信息失败，创建了一个新的列表", world);
+      return false;
+    }
+    std::string error;
+    if (json_record_detail::FromValue(doc, out, std::string(), error)) return true;
+    gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", world, error);
+  } catch (const std::exception& e) {
+    gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", world, e.what());
+  }
+  return false;
 }
 
 }  // namespace
@@ -81,26 +99,8 @@ std::string CylinderWorldInfo::GetHasCylinederSaveKey() const {
 
 void CylinderWorldInfo::ReadPropSaveData() {
   propInfos.clear();
-  const std::string text = LocalSave::GetString(GetPropSaveKey());
-  if (text.empty()) return;
   CylinderPropInfoList list;
-  try {
-    const nlohmann::json doc = nlohmann::json::parse(text);
-    const bool noInfos =
-        doc.is_null() || (doc.is_object() && doc.value("Infos", nlohmann::json()).is_null());
-    if (noInfos) {
-      gf::log::Warn("反序列化World_{0}的齿轮信息失败，创建了一个新的列表", WorldIndex);
-      return;
-    }
-    std::string error;
-    if (!json_record_detail::FromValue(doc, list, std::string(), error)) {
-      gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", WorldIndex, error);
-      return;
-    }
-  } catch (const std::exception& e) {
-    gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", WorldIndex, e.what());
-    return;
-  }
+  if (!ParsePropList(WorldIndex, LocalSave::GetString(GetPropSaveKey()), list)) return;
   for (const CylinderPropInfo& info : list.Infos) {
     if (KnownPropType(info.propType)) {
       propInfos.push_back(info);

@@ -7,15 +7,15 @@
 // "World_{0}_CylinderProp_SAVEKEY" (text, the prop list as JSON).
 #pragma once
 
+#include "tower/CylinderLayout.h"
+#include "tower/CylinderPropInfo.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tower/CylinderLayout.h"
-#include "tower/CylinderPropInfo.h"
 
 class CylinderWorldInfo {
  public:

@@ -4,15 +4,15 @@
 // changed it; it also runs down the prop cooldowns of every world each frame.
 #pragma once
 
+#include "frame/MsgArgs.h"
+#include "frame/Singleton.h"
+#include "tower/CylinderWorldInfo.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
 #include <utility>
-
-#include "frame/MsgArgs.h"
-#include "frame/Singleton.h"
-#include "tower/CylinderWorldInfo.h"
 
 class CylinderWorldInfoMgr : public Singleton<CylinderWorldInfoMgr> {
  public:

@@ -2,12 +2,12 @@
 // recorded. Restart() drops every manager but keeps the store, as a new run of the app does.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "frame/FrameTest.h"
 #include "frame/SystemSend.h"
 #include "gears/GearWorldInfoMgr.h"
+
+#include <memory>
+#include <vector>
 
 class EconomyTest : public FrameTest {
  protected:

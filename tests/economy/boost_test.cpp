@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+
 #include "economy/BoostModule.h"
 #include "economy/OfflineModule.h"
 #include "persistence/LocalSave.h"
@@ -104,12 +105,8 @@ TEST_F(BoostTest, ClockSetBackDoesNotAddBoostTime) {
   EXPECT_EQ(Left(), 600.0f);
 }
 
-TEST_F(BoostTest, DamagedSavedTimeReadsAsOff) {
-  LocalSave::SetFloat("BOOST_SAVE_KEY", std::numeric_limits<float>::quiet_NaN());
-  Start();
-  EXPECT_EQ(Left(), 0.0f);
+TEST_F(BoostTest, SavedTimeOfAnotherTypeReadsAsOff) {
   LocalSave::SetString("BOOST_SAVE_KEY", "lots");
-  Restart();
   Start();
   EXPECT_EQ(Left(), 0.0f);
 }

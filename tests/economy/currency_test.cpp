@@ -1,9 +1,11 @@
-#include <string>
-
 #include "EconomyTest.h"
+
 #include "economy/CurrencyMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
+
+#include <limits>
+#include <string>
 
 namespace {
 

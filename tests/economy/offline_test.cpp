@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+
 #include "economy/CurrencyMgr.h"
 #include "economy/OfflineModule.h"
 #include "persistence/LocalSave.h"

@@ -1,13 +1,13 @@
 // A fresh game with the current world set, and every UnlockCylineder recorded.
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "frame/FrameTest.h"
 #include "frame/Send.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
+
+#include <utility>
+#include <vector>
 
 class TowerTest : public FrameTest {
  protected:

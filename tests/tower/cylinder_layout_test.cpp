@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "gears/Constant.h"
 #include "tower/CylinderWorldInfoW1.h"
 #include "tower/CylinderWorldInfoW2.h"
 #include "tower/CylinderWorldInfoW3.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include <array>
-#include <string>
-
 #include "TowerTest.h"
+
 #include "persistence/LocalSave.h"
 #include "platform/Time.h"
+
+#include <array>
+#include <string>
 
 namespace {
 

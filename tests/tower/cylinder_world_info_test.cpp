@@ -1,11 +1,12 @@
-#include <fmt/format.h>
-
-#include <string>
-
 #include "TowerTest.h"
+
 #include "gears/Constant.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
+
+#include <fmt/format.h>
+
+#include <string>
 
 namespace {
 

@@ -36,6 +36,21 @@ btCollisionConfiguration* MakeConfiguration() {
   return new btDefaultCollisionConfiguration(info);
 }
 
+// Bullet's solver sizes some of its scratch arrays to the exact count of the step, so every new
+// high of touching bodies would reach the heap; sized ahead, warm steps stay off it.
+class PresizedSolver : public btSequentialImpulseConstraintSolver {
+ public:
+  PresizedSolver() {
+    constexpr int kBodies = 4096;
+    constexpr int kContacts = 8192;
+    m_tmpSolverBodyPool.reserve(kBodies);
+    m_tmpSolverContactConstraintPool.reserve(kContacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(kContacts);
+    m_orderTmpConstraintPool.reserve(kContacts);
+    m_orderFrictionConstraintPool.reserve(kContacts);
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -45,7 +60,7 @@ struct PhysicsWorld::Impl {
   // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
   std::unique_ptr<btBroadphaseInterface> broadphase{
       new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), nullptr, true)};
-  std::unique_ptr<btConstraintSolver> solver{new btSequentialImpulseConstraintSolver};
+  std::unique_ptr<btConstraintSolver> solver{new PresizedSolver};
   std::unique_ptr<btDiscreteDynamicsWorld> world{
       new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
   std::vector<Collider*> colliders;
