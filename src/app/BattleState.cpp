@@ -5,9 +5,14 @@
 #include "frame/DelayCallBackMgr.h"
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
+#include "gears/GearStoneBuyTimeMgr.h"
+#include "gears/GearStoneMgr.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
+#include "tower/BallViewMgr.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderViewMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
 #include "world/BoardBackdrop.h"
@@ -28,7 +33,11 @@ BattleState::~BattleState() {
 
 void BattleState::Start() {
   BuildBoardStandIn();
+  GearStoneMgr::Instance().InitMsg();
+  GearStoneBuyTimeMgr::Instance().InitMsg();
   GearMgr::Instance().SetUp();
+  CylinderPosMgr::Instance().SetUp();
+  CylinderViewMgr::Instance().SetUp();
   CylinderWorldInfoMgr::Instance().InitMsg();
   stateMachine.ChangeState(BattleStateType::InBattle);
 }
@@ -42,9 +51,14 @@ void BattleState::Update(float mul) {
 
 void BattleState::Over() {
   stateMachine.Over();
+  GearStoneMgr::Instance().SetOff();
+  GearStoneBuyTimeMgr::Instance().ClearMsg();
   GearMgr::Instance().SetOff();
   GearPosMgr::Instance().logUnlockAreaIndex = -1;
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  CylinderViewMgr::Instance().ClearMsg();
+  CylinderViewMgr::Instance().ClearView();
+  BallViewMgr::Instance().SetOff();
   CylinderWorldInfoMgr::Instance().ClearMsg();
   gf::GameObject::Destroy(boardTiles);
   boardTiles = nullptr;

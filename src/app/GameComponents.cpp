@@ -4,6 +4,8 @@
 #include "gears/GearModels.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "tower/TowerComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "ui/LoadingWindow.h"
 #include "world/WorldComponents.h"
@@ -18,8 +20,10 @@ void RegisterPlain(const char* type) {
 
 void RegisterGameComponents() {
   gf::RegisterRenderComponents();
+  gf::RegisterPhysicsComponents();
   RegisterWorldComponents();
   RegisterAnimationComponents();
   RegisterGearModels();
+  RegisterTowerComponents();
   RegisterPlain<LoadingWindow>("LoadingWindow");
 }

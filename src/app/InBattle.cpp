@@ -2,11 +2,13 @@
 
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
+#include "tower/BallViewMgr.h"
 
 void InBattle::Start() { PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState); }
 
 void InBattle::Update(float) {
   GearMgr::Instance().Update();
+  BallViewMgr::Instance().Update();
   PlayerInputMgr::Instance().Update();
 }
 

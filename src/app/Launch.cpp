@@ -4,6 +4,7 @@
 #include "app/GameComponents.h"
 #include "economy/BoostModule.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/FlyRewardMgr.h"
 #include "economy/OfflineModule.h"
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
@@ -71,6 +72,7 @@ void Launch::Start() {
   PlayerInputMgr::Instance().Init();
   BoostModule::Instance().Init();
 
+  FlyRewardMgr::Instance().Init();
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();
   CylinderWorldInfoMgr::Instance().Init();

@@ -2,8 +2,10 @@
 // the frame loop; "save export" and "save import FILE" work on the store without playing.
 
 #include "app/Launch.h"
+#include "app/ScriptTargets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/PrefPath.h"
@@ -34,6 +36,7 @@ struct Options {
   std::string screenshot;
   std::string assets;
   std::string importFile;
+  std::string script;
 };
 
 constexpr const char* kDatabaseName = "save.db";
@@ -118,6 +121,16 @@ int Play(const Options& o) {
     gf::log::Error("--size wants WxH, for example 540x960; got \"{0}\"", o.size);
     return 2;
   }
+  std::optional<gf::InputScript> script;
+  if (!o.script.empty()) {
+    std::string error;
+    script = gf::InputScript::Load(o.script, error);
+    if (!script) {
+      gf::log::Error("{0}", error);
+      return 2;
+    }
+    RegisterScriptTargets();
+  }
   if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
   if (o.seed) gf::random::Seed(*o.seed);
   if (!OpenStore(o)) return 1;
@@ -127,10 +140,12 @@ int Play(const Options& o) {
     return 1;
   }
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
+  gf::InputScript::SetPlaying(script ? &*script : nullptr);
   gf::Engine engine(*host);
   engine.Run();
+  gf::InputScript::SetPlaying(nullptr);
   if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
-  return 0;
+  return script && script->failed() ? 1 : 0;
 }
 
 }  // namespace
@@ -151,6 +166,7 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at the end");
   cli.add_option("--assets", o.assets, "Folder of the game's assets");
+  cli.add_option("--script", o.script, "Timed input, one \"at TIME ACTION ...\" a line");
 
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");

@@ -1,5 +1,6 @@
 #include "frame/GameStateMgr.h"
 
+#include "frame/CameraMgr.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
 #include "platform/Log.h"
@@ -32,4 +33,7 @@ void GameStateMgr::StartGame() {
   ToolMgr::Instance().DelayCallBack([] { Instance().SwitchState(GameState::Battle); }, 1.0f);
 }
 
-void GameStateMgr::Update() { GetStateMachine.Update(gf::time::DeltaTime()); }
+void GameStateMgr::Update() {
+  GetStateMachine.Update(gf::time::DeltaTime());
+  CameraMgr::Instance().Update();
+}

@@ -1,8 +1,8 @@
 #include "frame/ObjectPool.h"
 
-#include "frame/ToolMgr.h"
 #include "persistence/LocalAssetMgr.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 void ObjectPool::Init() {
   gf::GameObject* pool = gf::GameObject::Create("Pool");
@@ -33,9 +33,10 @@ gf::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view name,
   instanceName_ += "(Clone)";
   gf::GameObject* o = nullptr;
   auto parked = poolDic.find(instanceName_);
-  if (parked != poolDic.end() && !parked->second.empty()) {
-    o = parked->second.front();
-    parked->second.erase(parked->second.begin());
+  Parked* list = parked != poolDic.end() ? &parked->second : nullptr;
+  if (list != nullptr && list->head < list->entries.size() &&
+      list->entries[list->head].fromFrame <= gf::time::FrameCount()) {
+    o = list->entries[list->head++].object;
     o->transform().SetParent(parent, true);
   } else {
     const gf::Template* tmpl = LoadTemplate(path, name);
@@ -61,12 +62,17 @@ const gf::Template* ObjectPool::LoadTemplate(std::string_view path, std::string_
 }
 
 void ObjectPool::Recycle(gf::GameObject* o, bool isResetParent) {
-  const std::string& key = o->name();
-  if (poolDic.contains(key)) {
-    ToolMgr::Instance().DelayCallBack([key, o] { Instance().poolDic[key].push_back(o); });
-  } else {
-    poolDic[key].push_back(o);
+  // The first object of a name is available at once, later ones from the next frame. A frame
+  // stamp, not a delayed call, so that a warm recycle touches no heap.
+  auto found = poolDic.find(o->name());
+  const bool first = found == poolDic.end();
+  Parked& list = first ? poolDic[o->name()] : found->second;
+  if (list.head > 0 && list.head * 2 >= list.entries.size()) {
+    list.entries.erase(list.entries.begin(),
+                       list.entries.begin() + static_cast<std::ptrdiff_t>(list.head));
+    list.head = 0;
   }
+  list.entries.push_back({o, gf::time::FrameCount() + (first ? 0 : 1)});
   if (isResetParent) o->transform().SetParent(poolTrans, true);
   o->SetActive(false);
 }

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,7 +47,17 @@ class ObjectPool : public Singleton<ObjectPool> {
  private:
   const gf::Template* LoadTemplate(std::string_view path, std::string_view name);
 
-  std::unordered_map<std::string, std::vector<gf::GameObject*>> poolDic;
+  // Parked objects of one name, oldest first; an entry may be handed out from its frame on.
+  struct Parked {
+    struct Entry {
+      gf::GameObject* object;
+      int64_t fromFrame;
+    };
+    std::vector<Entry> entries;
+    size_t head = 0;  // entries before it were handed out; compacted now and then
+  };
+
+  std::unordered_map<std::string, Parked> poolDic;
   std::map<std::string, const gf::Template*, std::less<>> GODic;
   gf::Transform* poolTrans = nullptr;
   std::string instanceName_;  // reused, so a warm Get builds its key without allocating

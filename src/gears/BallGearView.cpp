@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "tower/BallViewMgr.h"
 
 #include <fmt/format.h>
 
@@ -45,9 +46,12 @@ bool BallGearView::Fill(float dt) {
 }
 
 void BallGearView::FillOnece() {
-  // A completed fill is where the ball manager will drop a ball of level LV() at the sphere
-  // mask's position.
-  Fill(gf::time::DeltaTime());
+  if (Fill(gf::time::DeltaTime())) {
+    // The ball drops from the gear's ball socket, in front of the board.
+    const gf::Transform* socket =
+        SphereMaskRender != nullptr ? &SphereMaskRender->transform() : trans();
+    if (socket != nullptr) BallViewMgr::Instance().AddBall(socket->position(), LV());
+  }
   ShowFill();
 }
 

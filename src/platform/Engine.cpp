@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Application.h"
+#include "platform/InputScript.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -25,6 +26,7 @@ bool Engine::RunFrame() {
 
   const float dt = std::clamp(host_.FrameTime(), 0.0f, time::kMaxFrameTime);
   time::BeginFrame(dt);
+  InputScript::StepPlaying();  // after the clock moves, so commands meet their game time
   PhysicsWorld::Get().Simulate(dt);
   scene.Update(dt);
   RoutineHost::StepAll();

@@ -211,7 +211,8 @@ TEST_F(GearMgrTest, FullBoardHasNoEmptyCellAndTearDownReturnsEveryModel) {
 
 TEST_F(GearMgrTest, WarmFrameStepAllocatesNothing) {
   OpenAreas(5);
-  for (CellIndex c : GearPosMgr::Instance().AllUnlockPosIndex(0)) Saved(GearType::Ball, 1, c);
+  // Level 10 fills too slowly to drop a ball here: the tower's warm frames are tested with it.
+  for (CellIndex c : GearPosMgr::Instance().AllUnlockPosIndex(0)) Saved(GearType::Ball, 10, c);
   Board().SetUp();
   ASSERT_EQ(Board().GetOnePieceGroup().size(), 1u);
   for (int i = 0; i < 400; ++i) Frame();  // every arm window once

@@ -234,11 +234,11 @@ TEST_F(PhysicsTest, ParkedBodyLeavesTheWorldAndResumes) {
   // Parked in the air, moving; nothing happens to it while inactive.
   ball->transform().SetPosition({0, 3, 0});
   Body(ball).SetVelocity({0, 1, 0});
+  const int staysWhenParked = Rec(ball).stays;
   Steps(50);
   EXPECT_EQ(ball->transform().position(), glm::vec3(0, 3, 0));
-  EXPECT_EQ(Rec(rod).stays + 1, Rec(ball).stays + 1);
-  const int staysWhenParked = Rec(ball).stays;
-  Steps(0);
+  EXPECT_EQ(Rec(ball).stays, staysWhenParked);
+  EXPECT_EQ(Rec(rod).stays, staysWhenParked);
   ball->SetActive(true);
   PhysicsWorld::Get().Step();
   EXPECT_NEAR(Body(ball).velocity().y, 1.0f - kG * kDt, 1e-5f);

@@ -1,10 +1,12 @@
 // The OpenGL 3.3 core renderer. Sections: GL helpers · render targets (MSAA and resolve) ·
 // mesh buffers · collecting the scene · 3D pass (background, instanced batches, world texts,
-// transparent objects) · screen pass · read-back.
+// transparent objects, world-space canvases) · screen pass (screen quads and texts, then the
+// screen-space canvases by layer) · read-back.
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/ImmediateDraw.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenQuad.h"
@@ -12,6 +14,7 @@
 #include "platform/render/Shaders.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextShaper.h"
+#include "platform/render/UiPass.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -77,8 +80,10 @@ struct Instance {
   glm::vec4 color;
 };
 
+// A mesh renderer's or an immediate request's mesh and material, alive for the frame.
 struct DrawItem {
-  const MeshRenderer* renderer;
+  const std::shared_ptr<const Mesh>* mesh;
+  const Material* material;
   Instance instance;
   float depth;
 };
@@ -136,6 +141,9 @@ class GlRenderer final : public Renderer {
   const GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
   void SweepMeshes();
   void Collect(GameObject& object);
+  void CollectImmediate();
+  void AddDrawItem(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                   const Instance& instance);
   void DrawBackground(const Camera& camera);
   void DrawMeshes(const Camera& camera);
   void DrawBatch(const DrawItem* items, size_t count, size_t firstInstance);
@@ -166,6 +174,7 @@ class GlRenderer final : public Renderer {
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<std::string, ShapedText> shaped_;
   GlyphAtlas atlas_;
+  UiPass ui_;
   int frame_ = 0;
 
   // Per-frame scratch, cleared and reused.
@@ -184,7 +193,9 @@ bool GlRenderer::Init() {
   backgroundProgram_ = Link(shaders::kBackgroundVertex, shaders::kBackgroundFragment, gles_);
   textProgram_ = Link(shaders::kTextVertex, shaders::kTextFragment, gles_);
   quadProgram_ = Link(shaders::kQuadVertex, shaders::kQuadFragment, gles_);
-  if (!meshProgram_ || !backgroundProgram_ || !textProgram_ || !quadProgram_) return false;
+  const GLuint uiProgram = Link(UiPass::kVertex, UiPass::kFragment, gles_);
+  if (!meshProgram_ || !backgroundProgram_ || !textProgram_ || !quadProgram_ || !uiProgram) return false;
+  ui_.Init(uiProgram);
 
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceVbo_);
@@ -331,9 +342,7 @@ void GlRenderer::Collect(GameObject& object) {
     Component* c = component.get();
     if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
       if (!r->mesh() || !r->sharedMaterial()) continue;
-      const Material& m = *r->sharedMaterial();
-      DrawItem item{r, {object.transform().localToWorld(), r->color()}, 0.0f};
-      (m.transparent() || r->color().a < 0.999f ? transparent_ : opaque_).push_back(item);
+      AddDrawItem(r->mesh(), *r->sharedMaterial(), {object.transform().localToWorld(), r->color()});
     } else if (auto* t = dynamic_cast<TextMesh*>(c)) {
       texts_.push_back(t);
     } else if (auto* q = dynamic_cast<ScreenQuad*>(c)) {
@@ -343,6 +352,16 @@ void GlRenderer::Collect(GameObject& object) {
     }
   }
   for (Transform* child : object.transform().children()) Collect(child->gameObject());
+}
+
+void GlRenderer::CollectImmediate() {
+  for (const ImmediateDraw& d : ImmediateDraws()) AddDrawItem(d.mesh, *d.material, {d.matrix, d.color});
+}
+
+void GlRenderer::AddDrawItem(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                             const Instance& instance) {
+  DrawItem item{&mesh, &material, instance, 0.0f};
+  (material.transparent() || instance.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
 }
 
 // ---- 3D pass ----------------------------------------------------------------------------------
@@ -357,9 +376,8 @@ void GlRenderer::DrawBackground(const Camera& camera) {
 }
 
 void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInstance) {
-  const MeshRenderer& r = *items[0].renderer;
-  const Material& m = *r.sharedMaterial();
-  const GpuMesh* gpu = Upload(r.mesh());
+  const Material& m = *items[0].material;
+  const GpuMesh* gpu = Upload(*items[0].mesh);
   const GLuint p = meshProgram_;
   const int mode = m.kind() == ShaderKind::Unlit ? 1 : m.kind() == ShaderKind::FillMask ? 2 : 0;
   glUniform1i(Loc(p, "uMode"), mode);
@@ -384,7 +402,7 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
   const glm::vec3 eye = camera.transform().position(), fwd = camera.forward();
   for (DrawItem& item : transparent_) item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, fwd);
   auto key = [](const DrawItem& d) {
-    return std::tuple(int(d.renderer->sharedMaterial()->kind()), d.renderer->sharedMaterial().get(), d.renderer->mesh()->id());
+    return std::tuple(int(d.material->kind()), d.material, (*d.mesh)->id());
   };
   std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
@@ -578,14 +596,24 @@ void GlRenderer::Draw(glm::ivec2 size) {
   texts_.clear();
   screenItems_.clear();
   for (GameObject* root : Scene::Get().roots()) Collect(*root);
+  CollectImmediate();
 
-  if (Camera* camera = Camera::Main()) {
+  Camera* camera = Camera::Main();
+  if (camera) {
     camera->SetPixelSize(size);
     DrawBackground(*camera);
     DrawMeshes(*camera);
     DrawWorldTexts(*camera);
   }
+  ui_.Build(size, atlas_);
+  UploadAtlas();
+  if (camera) ui_.DrawWorld(*camera, atlasTexture_);
   DrawScreen(size);
+  if (ui_.Stale(atlas_)) {
+    ui_.Build(size, atlas_);
+    UploadAtlas();
+  }
+  ui_.DrawScreen(size, atlasTexture_);
 
   if (samples_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Template.h"
 #include "platform/render/Camera.h"
+#include "platform/render/JsonFields.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenQuad.h"
@@ -16,47 +17,7 @@ namespace gf {
 namespace {
 
 using nlohmann::json;
-
-// A list of count numbers, or nothing when the member is absent or of another form.
-bool Numbers(const json& j, const char* key, size_t minCount, size_t maxCount, float* out) {
-  auto it = j.find(key);
-  if (it == j.end()) return false;
-  bool ok = it->is_array() && it->size() >= minCount && it->size() <= maxCount;
-  for (size_t i = 0; ok && i < it->size(); ++i) ok = it->at(i).is_number();
-  if (!ok) {
-    log::Warn("\"{0}\" should be a list of {1} to {2} numbers; using the default", key, minCount, maxCount);
-    return false;
-  }
-  for (size_t i = 0; i < it->size(); ++i) out[i] = it->at(i).get<float>();
-  return true;
-}
-
-glm::vec4 Color(const json& j, const char* key, glm::vec4 fallback) {
-  float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-  return Numbers(j, key, 3, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
-}
-
-glm::vec4 Vec4(const json& j, const char* key, glm::vec4 fallback) {
-  float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  return Numbers(j, key, 4, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
-}
-
-glm::vec2 Vec2(const json& j, const char* key, glm::vec2 fallback) {
-  float v[2] = {0.0f, 0.0f};
-  return Numbers(j, key, 2, 2, v) ? glm::vec2(v[0], v[1]) : fallback;
-}
-
-template <class T>
-T Value(const json& j, const char* key, T fallback) {
-  auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  try {
-    return it->get<T>();
-  } catch (const json::exception&) {
-    log::Warn("\"{0}\" has the wrong type; using the default", key);
-    return fallback;
-  }
-}
+using namespace json_fields;
 
 TextAlign Align(const json& j) {
   const std::string a = Value<std::string>(j, "align", "center");

@@ -24,10 +24,14 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
 }
 
 ShapedText ShapeText(std::string_view utf8, bool bold) {
+  const std::vector<char32_t> text = DecodeUtf8(utf8);
+  return ShapeCodepoints(std::u32string_view(text.data(), text.size()), bold);
+}
+
+ShapedText ShapeCodepoints(std::u32string_view text, bool bold) {
   FontLibrary& fonts = FontLibrary::Get();
   ShapedText out;
   out.capHeight = fonts.CapHeight(bold);
-  const std::vector<char32_t> text = DecodeUtf8(utf8);
   const auto* codepoints = reinterpret_cast<const uint32_t*>(text.data());
   const int length = static_cast<int>(text.size());
   constexpr float kScale = 1.0f / (64.0f * FontLibrary::kPixelsPerEm);  // 26.6 pixels to ems
@@ -47,7 +51,8 @@ ShapedText ShapeText(std::string_view utf8, bool bold) {
       const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
       for (unsigned i = 0; i < count; ++i) {
         out.glyphs.push_back({font, info[i].codepoint,
-                              {penX + float(pos[i].x_offset) * kScale, float(pos[i].y_offset) * kScale}});
+                              {penX + float(pos[i].x_offset) * kScale, float(pos[i].y_offset) * kScale},
+                              int(info[i].cluster)});
         penX += float(pos[i].x_advance) * kScale;
       }
     }

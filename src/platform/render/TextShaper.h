@@ -14,6 +14,7 @@ struct ShapedGlyph {
   int font = 0;
   uint32_t glyph = 0;
   glm::vec2 pen{0.0f};  // baseline origin of the glyph, x to the right, y up
+  int cluster = 0;      // index of the first code point the glyph stands for
 };
 
 struct ShapedText {
@@ -23,6 +24,7 @@ struct ShapedText {
 };
 
 ShapedText ShapeText(std::string_view utf8, bool bold);
+ShapedText ShapeCodepoints(std::u32string_view text, bool bold);
 // Decodes UTF-8; malformed bytes become U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 

@@ -1,6 +1,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 
 #include "platform/Application.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/headless/OffscreenGl.h"
@@ -68,6 +69,7 @@ void HeadlessHost::StartGl() {
 }
 
 bool HeadlessHost::PollEvents(std::vector<bool>& /*focusChanges*/) {
+  input::BeginFrame();  // no events of its own: only a script presses
   if (frameLimit_ && framesRun_ >= *frameLimit_) return false;
   ++framesRun_;
   return true;

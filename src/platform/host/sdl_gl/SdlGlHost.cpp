@@ -1,17 +1,54 @@
 #include "platform/host/sdl_gl/SdlGlHost.h"
 
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/sdl_gl/SdlGlWindow.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 namespace gf {
 namespace {
 
 double SecondsBetween(uint64_t from, uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Mouse events SDL makes up from touches (and touches from the mouse) are left out, so one
+// finger never counts twice; only the primary button presses.
+void FeedPointer(const SDL_Event& event, glm::vec2 windowToPixels, glm::vec2 drawable) {
+  const input::Contact mouse{input::PointerSource::Mouse, 0};
+  const auto mousePixels = [&](int x, int y) { return glm::vec2(x, y) * windowToPixels; };
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      input::PointerMove(mouse, mousePixels(event.motion.x, event.motion.y));
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& b = event.button;
+      if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+      if (event.type == SDL_MOUSEBUTTONDOWN) input::PointerDown(mouse, mousePixels(b.x, b.y));
+      if (event.type == SDL_MOUSEBUTTONUP) input::PointerUp(mouse, mousePixels(b.x, b.y));
+      return;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      const SDL_TouchFingerEvent& f = event.tfinger;
+      if (f.touchId == SDL_MOUSE_TOUCHID) return;
+      const input::Contact finger{input::PointerSource::Touch, f.fingerId};
+      const glm::vec2 at = glm::vec2(f.x, f.y) * drawable;  // SDL gives 0..1 of the window
+      if (event.type == SDL_FINGERDOWN) input::PointerDown(finger, at);
+      if (event.type == SDL_FINGERUP) input::PointerUp(finger, at);
+      if (event.type == SDL_FINGERMOTION) input::PointerMove(finger, at);
+      return;
+    }
+    default:
+      return;
+  }
 }
 
 }  // namespace
@@ -39,9 +76,15 @@ SdlGlHost::~SdlGlHost() = default;
 
 bool SdlGlHost::PollEvents(std::vector<bool>& focusChanges) {
   ApplySettings();
+  input::BeginFrame();
+  const glm::vec2 drawable(window_->DrawableSize());
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_->window(), &windowWidth, &windowHeight);
+  const glm::vec2 windowToPixels = drawable / glm::max(glm::vec2(windowWidth, windowHeight), 1.0f);
   bool goOn = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    FeedPointer(event, windowToPixels, drawable);
     switch (event.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:

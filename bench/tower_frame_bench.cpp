@@ -1,0 +1,76 @@
+// The game's per-frame work in the tower with N live balls: one 0.02 s frame is a fixed physics
+// step with its contact callbacks (push, payment, income text), the ball updates with fall-out
+// and the behaviours (income texts rising and recycling). The tower is a 41-layer world of type
+// 0 (365 cylinders, rows of 9 as in BM_RawBullet of bench_tower, which is the yardstick); balls
+// that fall out are dropped again above the tower at three depths.
+#include "TowerStandIns.h"
+
+#include "frame/ObjectPool.h"
+#include "frame/Singleton.h"
+#include "gears/GearWorldInfoMgr.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "tower/BallViewMgr.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderViewMgr.h"
+#include "tower/CylinderWorldInfoMgr.h"
+#include "tower/TowerComponents.h"
+#include "world/WorldComponents.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr float kStep = gf::PhysicsWorld::kFixedStep;
+constexpr int kWarmFrames = 200;
+const float kDepths[] = {0.0f, -0.7f, -1.1f};
+
+void BM_TowerFrame(benchmark::State& state) {
+  ResetAllSingletons();
+  gf::Scene::Get().Reset();
+  gf::time::Reset();
+  gf::KeyValueStore::Get().OpenInMemory();
+  gf::PhysicsWorld::Get().Reset();
+  RegisterWorldComponents();
+  RegisterTowerComponents();
+  towerstandins::Register(towerstandins::Layout{9, 41, 0.8f});
+  ObjectPool::Instance().Init();
+  GearWorldInfoMgr::Instance().SetCurWorldIndex(0);
+  CylinderWorldInfoMgr::Instance().GetCurWorldInfo().SetHasCylineder(365);
+  CylinderPosMgr::Instance().SetUp();
+  CylinderViewMgr::Instance().SetUp();
+  BallViewMgr& balls = BallViewMgr::Instance();
+  const int live = static_cast<int>(state.range(0));
+  int dropped = 0;
+  auto frame = [&] {
+    gf::time::BeginFrame(kStep);
+    while (balls.BallNum() < live) {
+      const float x = -3.4f + 6.8f * static_cast<float>(dropped % 89) / 88.0f;
+      // The first fill spreads the balls through the tower, later drops start above it.
+      const float y = dropped < live ? 2.0f - 40.0f * static_cast<float>(dropped) / live : 2.0f;
+      balls.AddBall({x, y, kDepths[dropped % 3]}, 3);
+      ++dropped;
+    }
+    gf::PhysicsWorld::Get().Simulate(kStep);
+    balls.Update();
+    gf::Scene::Get().Update(kStep);
+  };
+  for (int i = 0; i < kWarmFrames; ++i) frame();
+  const int64_t contacts = CylinderViewMgr::Instance().ContactNum;
+  for (auto _ : state) frame();
+  state.counters["contacts/frame"] = benchmark::Counter(
+      static_cast<double>(CylinderViewMgr::Instance().ContactNum - contacts),
+      benchmark::Counter::kAvgIterations);
+  CylinderViewMgr::Instance().SetOff();
+  balls.SetOff();
+  gf::PhysicsWorld::Get().Reset();
+  ResetAllSingletons();
+  gf::Scene::Get().Reset();
+}
+BENCHMARK(BM_TowerFrame)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

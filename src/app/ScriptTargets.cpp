@@ -1,0 +1,36 @@
+#include "app/ScriptTargets.h"
+
+#include "gears/GearPosMgr.h"
+#include "platform/TargetResolvers.h"
+#include "platform/render/Camera.h"
+
+#include <charconv>
+#include <span>
+#include <string>
+
+namespace {
+
+int32_t WholeNumber(const std::string& word) {
+  int32_t value = 0;
+  std::from_chars(word.data(), word.data() + word.size(), value);  // the script checked it
+  return value;
+}
+
+}  // namespace
+
+std::optional<glm::vec2> CellScreenPoint(CellIndex cell) {
+  const gf::Camera* camera = gf::Camera::Main();
+  const GearPosMgr& board = GearPosMgr::Instance();
+  if (camera == nullptr || !board.pos.contains(cell)) return std::nullopt;
+  glm::vec3 world = board.Index2Pos(cell);
+  world.z = 0.0f;  // the board input meets the pointer ray with the board plane, not the models
+  return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+void RegisterScriptTargets() {
+  gf::script::SetTargetResolver(
+      "cell", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
+        if (args.size() != 2) return std::nullopt;
+        return CellScreenPoint({WholeNumber(args[0]), WholeNumber(args[1])});
+      });
+}

@@ -1,0 +1,77 @@
+#include "frame/MainCameraState.h"
+
+#include "frame/BroadcastCallBack.h"
+#include "frame/FloatCompare.h"
+#include "frame/Send.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderWorldInfoMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+MainCameraState::MainCameraState() : Buildcamera(gf::Camera::Main()) {
+  if (Buildcamera == nullptr) {
+    gf::log::Error("MainCameraState: there is no main camera to drive");
+    return;
+  }
+  MaxCameraY = Buildcamera->transform().position().y;
+  Goal = MaxCameraY;
+}
+
+void MainCameraState::Start() {
+  if (Buildcamera != nullptr) Buildcamera->gameObject().SetActive(true);
+  Send::RegisterMsg(SendType::SetCameraY, BroadcastCallBack::Of<&MainCameraState::OnSetCameraY>(this));
+  Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainCameraState::OnWorldChange>(this));
+}
+
+void MainCameraState::Over() {
+  Send::UnregisterMsg(SendType::SetCameraY, BroadcastCallBack::Of<&MainCameraState::OnSetCameraY>(this));
+  Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainCameraState::OnWorldChange>(this));
+  if (Buildcamera != nullptr) Buildcamera->gameObject().SetActive(false);
+}
+
+float MainCameraState::GlideStep(float y, float goal, float dt) {
+  const float step = dt * GlideSpeed;
+  if (Approximately(y, goal) || std::fabs(goal - y) <= step) return goal;
+  return y + (goal > y ? step : -step);
+}
+
+void MainCameraState::Update() {
+  if (Buildcamera == nullptr) return;
+  const float y = Buildcamera->transform().position().y;
+  const float next = GlideStep(y, Goal, gf::time::DeltaTime());
+  if (next != y) SetCameraHeight(next);
+}
+
+void MainCameraState::OnSetCameraY(const MsgArgs& obj) {
+  if (obj.Length() < 1 || !obj[0].Is<float>()) {
+    gf::log::Error("SetCameraY needs a float shift");
+    return;
+  }
+  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  Goal = std::clamp(Goal + obj[0].As<float>(), bottom, MaxCameraY);
+}
+
+void MainCameraState::OnWorldChange(const MsgArgs&) {
+  gf::log::Info("OnWorldChange");
+  Goal = MaxCameraY;
+  SetCameraHeight(MaxCameraY);
+}
+
+float MainCameraState::MinCameraY() const {
+  const int32_t layers = CylinderWorldInfoMgr::Instance().GetCurWorldInfo().HasCylineder();
+  // With no layer built there is nothing below the top to look at.
+  if (layers <= 0) return MaxCameraY;
+  return CylinderPosMgr::Instance().GetPos(layers - 1).y;
+}
+
+void MainCameraState::SetCameraHeight(float y) {
+  gf::Transform& tr = Buildcamera->transform();
+  glm::vec3 p = tr.position();
+  p.y = y;
+  tr.SetPosition(p);
+}

@@ -1,0 +1,40 @@
+// The playing camera: it moves only vertically, gliding at GlideSpeed towards a goal height
+// that scrolling (SendType::SetCameraY) shifts, clamped between the start height (the top) and
+// the lowest built cylinder layer of the current world. A world switch puts it back on top.
+#pragma once
+
+#include "frame/CameraStage.h"
+#include "frame/MsgArgs.h"
+
+namespace gf {
+class Camera;
+}
+
+class MainCameraState final : public CameraStage {
+ public:
+  static constexpr float GlideSpeed = 30.0f;  // world units per second
+
+  // Takes the scene's main camera; its height now is the top of the range.
+  MainCameraState();
+
+  gf::Camera* GetCamera() override { return Buildcamera; }
+  void Start() override;
+  void Over() override;
+  void Update() override;
+
+  // [0] float: the shift of the goal in world units, positive upwards.
+  void OnSetCameraY(const MsgArgs& obj);
+  void OnWorldChange(const MsgArgs& obj);
+
+  // The height of the current world's lowest built cylinder layer; the top when none is built.
+  float MinCameraY() const;
+  // Where the camera glides from y at speed over dt seconds towards goal; exact on arrival.
+  static float GlideStep(float y, float goal, float dt);
+
+  gf::Camera* Buildcamera = nullptr;
+  float MaxCameraY = 0.0f;
+  float Goal = 0.0f;
+
+ private:
+  void SetCameraHeight(float y);
+};

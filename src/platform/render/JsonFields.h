@@ -1,0 +1,55 @@
+// Private to the platform: reading fields of component descriptions in template JSON. A field
+// that is missing gives the default; one of the wrong form gives the default and a warning.
+#pragma once
+
+#include "platform/Log.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+namespace gf::json_fields {
+
+// A list of minCount to maxCount numbers into out; false when absent or of another form.
+inline bool Numbers(const nlohmann::json& j, const char* key, size_t minCount, size_t maxCount, float* out) {
+  auto it = j.find(key);
+  if (it == j.end()) return false;
+  bool ok = it->is_array() && it->size() >= minCount && it->size() <= maxCount;
+  for (size_t i = 0; ok && i < it->size(); ++i) ok = it->at(i).is_number();
+  if (!ok) {
+    log::Warn("\"{0}\" should be a list of {1} to {2} numbers; using the default", key, minCount, maxCount);
+    return false;
+  }
+  for (size_t i = 0; i < it->size(); ++i) out[i] = it->at(i).get<float>();
+  return true;
+}
+
+// [r, g, b] or [r, g, b, a].
+inline glm::vec4 Color(const nlohmann::json& j, const char* key, glm::vec4 fallback) {
+  float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  return Numbers(j, key, 3, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
+}
+
+inline glm::vec4 Vec4(const nlohmann::json& j, const char* key, glm::vec4 fallback) {
+  float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  return Numbers(j, key, 4, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
+}
+
+inline glm::vec2 Vec2(const nlohmann::json& j, const char* key, glm::vec2 fallback) {
+  float v[2] = {0.0f, 0.0f};
+  return Numbers(j, key, 2, 2, v) ? glm::vec2(v[0], v[1]) : fallback;
+}
+
+template <class T>
+T Value(const nlohmann::json& j, const char* key, T fallback) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  try {
+    return it->get<T>();
+  } catch (const nlohmann::json::exception&) {
+    log::Warn("\"{0}\" has the wrong type; using the default", key);
+    return fallback;
+  }
+}
+
+}  // namespace gf::json_fields

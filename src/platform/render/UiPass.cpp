@@ -1,0 +1,194 @@
+#include "platform/render/UiPass.h"
+
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasMesh.h"
+#include "platform/ui/Sprite.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace gf {
+
+const char* const UiPass::kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+layout(location = 5) in vec4 aOutline;
+layout(location = 6) in float aMode;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+out vec4 vOutline;
+out float vMode;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  vOutline = aOutline;
+  vMode = aMode;
+  gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Modes: 0 shape, 1 sprite, 2 + outline width: glyph (the atlas holds distance fields, 0.5 at
+// the edge). Output is premultiplied.
+const char* const UiPass::kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+in vec4 vOutline;
+in float vMode;
+uniform sampler2D uAtlas;
+uniform sampler2D uSprite;
+out vec4 fragColor;
+void main() {
+  if (vMode >= 1.5) {
+    float width = vMode - 2.0;
+    float d = texture(uAtlas, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-4);
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float edge = smoothstep(0.5 - width - w, 0.5 - width + w, d) * vOutline.a;
+    float alpha = max(fill, edge);
+    vec3 rgb = mix(vOutline.rgb, vColor.rgb, alpha > 0.0 ? fill / alpha : 0.0);
+    float a = alpha * vColor.a;
+    fragColor = vec4(rgb * a, a);
+    return;
+  }
+  float r = vShape.z;
+  vec2 q = abs(vLocal) - vShape.xy + r;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  float mask;
+  if (vShape.w > 0.0) {
+    mask = 1.0 - smoothstep(-vShape.w, vShape.w, d);
+  } else {
+    float aa = max(length(fwidth(vLocal)) * 0.5, 1e-4);
+    mask = clamp(0.5 - d / aa, 0.0, 1.0);
+  }
+  vec4 texel = vMode >= 0.5 ? texture(uSprite, vUv) : vec4(1.0);
+  float a = vColor.a * mask;
+  fragColor = vec4(vColor.rgb * texel.rgb * a, texel.a * a);
+}
+)";
+
+void UiPass::Init(GLuint program) {
+  program_ = program;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  struct Attribute {
+    GLint size;
+    size_t offset;
+  };
+  const Attribute attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
+                                  {4, offsetof(UiVertex, color)},    {2, offsetof(UiVertex, local)},
+                                  {4, offsetof(UiVertex, shape)},    {4, offsetof(UiVertex, outline)},
+                                  {1, offsetof(UiVertex, mode)}};
+  for (GLuint i = 0; i < 7; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(attributes[i].offset));
+  }
+  glBindVertexArray(0);
+}
+
+UiPass::~UiPass() {
+  for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+void UiPass::Build(glm::ivec2 screen, GlyphAtlas& atlas) {
+  Canvas::Sorted(canvases_);
+  if (built_.size() < canvases_.size()) built_.resize(canvases_.size());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    builtGeneration_ = atlas.generation();
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+      built_[i].canvas = canvases_[i];
+      if (built_[i].mesh.atlas() != &atlas) built_[i].mesh = UiMesh(&atlas);
+      built_[i].mesh.Clear();
+      BuildCanvasMesh(*canvases_[i], screen, built_[i].mesh);
+    }
+    if (!Stale(atlas)) break;  // else the atlas was emptied mid-way: again
+  }
+}
+
+bool UiPass::Stale(const GlyphAtlas& atlas) const { return atlas.generation() != builtGeneration_; }
+
+GLuint UiPass::Texture(const Sprite& sprite) {
+  auto [it, added] = textures_.try_emplace(sprite.id());
+  if (!added) return it->second;
+  // Premultiplied, so filtering never bleeds the colour of transparent texels.
+  std::vector<uint8_t> texels = sprite.pixels();
+  for (size_t i = 0; i + 3 < texels.size(); i += 4) {
+    for (size_t k = 0; k < 3; ++k) texels[i + k] = uint8_t((unsigned(texels[i + k]) * texels[i + 3] + 127) / 255);
+  }
+  glGenTextures(1, &it->second);
+  glBindTexture(GL_TEXTURE_2D, it->second);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.size().x, sprite.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return it->second;
+}
+
+void UiPass::DrawMesh(const UiMesh& mesh, const glm::mat4& matrix, GLuint atlasTexture) {
+  if (mesh.vertices().empty()) return;
+  glUseProgram(program_);
+  glUniformMatrix4fv(glGetUniformLocation(program_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
+  glUniform1i(glGetUniformLocation(program_, "uSprite"), 1);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size() * sizeof(UiVertex)), mesh.vertices().data(),
+               GL_STREAM_DRAW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const UiBatch& batch : mesh.batches()) {
+    if (batch.count == 0) continue;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, batch.sprite ? Texture(*batch.sprite) : 0);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void UiPass::DrawWorld(const Camera& camera, GLuint atlasTexture) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  const glm::mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    const Canvas& c = *built_[i].canvas;
+    if (c.renderMode() != CanvasRenderMode::WorldSpace) continue;
+    DrawMesh(built_[i].mesh, viewProj * c.CanvasToWorld(&camera), atlasTexture);
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void UiPass::DrawScreen(glm::ivec2 screen, GLuint atlasTexture) {
+  glDisable(GL_DEPTH_TEST);
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    const Canvas& c = *built_[i].canvas;
+    if (c.renderMode() != CanvasRenderMode::ScreenSpace) continue;
+    const glm::vec2 units = glm::vec2(screen) / c.ScaleFactor(screen);
+    DrawMesh(built_[i].mesh, glm::ortho(0.0f, units.x, 0.0f, units.y, -1.0f, 1.0f), atlasTexture);
+  }
+}
+
+}  // namespace gf

@@ -1,0 +1,53 @@
+// Private to the GL renderer: draws the interface canvases. Screen-space canvases go on top of
+// everything, by layer; world-space ones after the scene's meshes, tested against their depth.
+// One program shades shapes (rounded corners, soft edges), sprites and distance-field glyphs,
+// in premultiplied alpha so sprite edges filter cleanly.
+#pragma once
+
+#include "platform/ui/UiMesh.h"
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include <unordered_map>
+#include <vector>
+
+namespace gf {
+
+class Camera;
+class Canvas;
+class GlyphAtlas;
+class Sprite;
+
+class UiPass {
+ public:
+  static const char* const kVertex;
+  static const char* const kFragment;
+
+  // Takes the linked program of kVertex and kFragment.
+  void Init(GLuint program);
+  ~UiPass();
+
+  // The triangles of every active canvas; glyphs are placed in atlas (upload it afterwards).
+  void Build(glm::ivec2 screen, GlyphAtlas& atlas);
+  // Whether the atlas dropped glyph places since Build (then Build again).
+  bool Stale(const GlyphAtlas& atlas) const;
+  void DrawWorld(const Camera& camera, GLuint atlasTexture);
+  void DrawScreen(glm::ivec2 screen, GLuint atlasTexture);
+
+ private:
+  struct Built {
+    const Canvas* canvas = nullptr;
+    UiMesh mesh;
+  };
+  void DrawMesh(const UiMesh& mesh, const glm::mat4& matrix, GLuint atlasTexture);
+  GLuint Texture(const Sprite& sprite);
+
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  uint64_t builtGeneration_ = 0;
+  std::vector<Canvas*> canvases_;
+  std::vector<Built> built_;  // reused; only the first canvases_.size() are current
+  std::unordered_map<uint64_t, GLuint> textures_;
+};
+
+}  // namespace gf

@@ -1,0 +1,100 @@
+#include "props/ViewDistribute.h"
+
+#include "animation/IncomeRecycleProxy.h"
+#include "frame/ObjectPool.h"
+#include "frame/Send.h"
+#include "frame/Singleton.h"
+#include "frame/ToolMgr.h"
+#include "gears/GearModle.h"
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// The live count of income texts; made on first use, which is when the recycle message is
+// first heard.
+class CoinCounter : public Singleton<CoinCounter> {
+ public:
+  CoinCounter() {
+    Send::RegisterMsg(SendType::RecycleCoinUI,
+                      BroadcastCallBack::Of<&CoinCounter::OnRecycle>(this));
+  }
+  void OnRecycle(const MsgArgs&) { --count; }
+
+  int32_t count = 0;
+  std::string text;  // reused, so a warm text costs no allocation
+};
+
+const std::array<std::string_view, 15> kBallNames{
+    "ball_01", "ball_02", "ball_03", "ball_04", "ball_05", "ball_06", "ball_07", "ball_08",
+    "ball_09", "ball_10", "ball_11", "ball_12", "ball_13", "ball_14", "ball_15"};
+
+glm::vec3 CameraForward() {
+  const gf::Camera* camera = gf::Camera::Main();
+  return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+int32_t ViewDistribute::HasCoinUINum() { return CoinCounter::Instance().count; }
+
+gf::GameObject* ViewDistribute::GetBallModle(int32_t lv) {
+  // A level below 1 can only come from a programming slip; it gets the first model.
+  const int32_t number = std::max(GearModleNumber(lv), 1);
+  return ObjectPool::Instance().Get(BallModlePath, kBallNames[static_cast<size_t>(number - 1)],
+                                    false);
+}
+
+gf::GameObject* ViewDistribute::GetRainbowBallModle() {
+  return ObjectPool::Instance().Get(BallModlePath, "ball_rainbow", false);
+}
+
+float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
+  const float share = static_cast<float>(MaxCoinUINum - aliveTexts) / MaxCoinUINum;
+  return std::clamp(share * 0.7f, 0.1f, 0.7f);
+}
+
+gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, float Mul,
+                                              float Scale) {
+  CoinCounter& counter = CoinCounter::Instance();
+  gf::GameObject* coin = ObjectPool::Instance().Get("item", "coinCount", false);
+  if (coin == nullptr) return nullptr;
+  ++counter.count;
+  auto* proxy = coin->GetComponent<IncomeRecycleProxy>();
+  if (proxy == nullptr) proxy = coin->AddComponent<IncomeRecycleProxy>();
+  proxy->EnableSendEvent = true;
+  proxy->type = SendType::RecycleCoinUI;
+  proxy->SetLifeTime(CoinLifeTime(counter.count));
+  if (proxy->text != nullptr) {
+    counter.text = ToolMgr::Instance().ACNum(AddValue, false, 3);
+    if (Mul > 1.0f) fmt::format_to(std::back_inserter(counter.text), " x{0}", Mul);
+    proxy->text->SetText(counter.text);
+  }
+  coin->transform().SetPosition(pos + glm::vec3(0.0f, 0.3f, 0.0f) - (Scale + 3.0f) * CameraForward());
+  coin->transform().SetLocalScale(glm::vec3(Scale));
+  return coin;
+}
+
+gf::GameObject* ViewDistribute::PlayFX(std::string_view name, glm::vec3 pos) {
+  gf::GameObject* fx = ObjectPool::Instance().Get(FXPath, name, false);
+  if (fx == nullptr) return nullptr;
+  fx->transform().SetPosition(pos);
+  ToolMgr::Instance().DelayCallBack([fx] { ObjectPool::Instance().Recycle(fx, false); },
+                                    FXLifeTime);
+  return fx;
+}
+
+gf::GameObject* ViewDistribute::GetPortalFX(glm::vec3 pos) { return PlayFX("PortalFX", pos); }
+gf::GameObject* ViewDistribute::GetFloorUnlockFX(glm::vec3 pos) {
+  return PlayFX("fx_floorUnlock", pos);
+}
+gf::GameObject* ViewDistribute::ShowMergeFX(glm::vec3 pos) { return PlayFX("fx_Merge", pos); }
+gf::GameObject* ViewDistribute::ShowGetPropFX(glm::vec3 pos) { return PlayFX("fx_Item", pos); }

@@ -1,0 +1,39 @@
+// One cylinder of the tower on screen: its pooled model at the position of its order, and the
+// scoring of the balls that touch it.
+#pragma once
+
+#include <cstdint>
+
+namespace gf {
+class GameObject;
+class Transform;
+}  // namespace gf
+class BallView;
+class CylinderProxy;
+class ShockAnimProxy;
+
+class CylinderView {
+ public:
+  static constexpr float RainbowIncomeMul = 1.5f;
+
+  // Takes a "Cylinder001" model and stands it at the position of order.
+  void SetData(int32_t order);
+  // A ball touched this cylinder: shake, pay (unless a working X5Income or Rainbow prop sits
+  // here) and tell the props.
+  void BeBallCollider(BallView& ballView);
+  // Returns the model to the pool.
+  void Clear();
+
+  // Income text scale for a ball of level lv while the best ball gear has level maxLevel.
+  static float TextScale(int32_t maxLevel, int32_t lv);
+
+  gf::Transform* trans() const;
+  int32_t Order() const { return order; }
+  gf::GameObject* Model() const { return model; }
+
+ private:
+  gf::GameObject* model = nullptr;
+  int32_t order = 0;
+  CylinderProxy* cylinderProxy = nullptr;
+  ShockAnimProxy* shockAnimProxy = nullptr;  // on the child "ScoreColumn"
+};

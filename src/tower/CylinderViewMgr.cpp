@@ -1,0 +1,143 @@
+#include "tower/CylinderViewMgr.h"
+
+#include "economy/CurrencyMgr.h"
+#include "frame/ObjectPool.h"
+#include "frame/SystemSend.h"
+#include "frame/ToolMgr.h"
+#include "gears/Constant.h"
+#include "gears/GearWorldInfoMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+#include "props/ViewDistribute.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderShapeBlockData.h"
+#include "tower/CylinderWorldInfoMgr.h"
+#include "tower/NewFloorButton.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+namespace {
+
+CylinderWorldInfo& CurWorldInfo() { return CylinderWorldInfoMgr::Instance().GetCurWorldInfo(); }
+
+glm::vec3 CameraForward() {
+  const gf::Camera* camera = gf::Camera::Main();
+  return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+}
+
+void SetActiveIfChanged(gf::GameObject* object, bool active) {
+  if (object != nullptr && object->activeSelf() != active) object->SetActive(active);
+}
+
+}  // namespace
+
+void CylinderViewMgr::SetUp() {
+  const int32_t type = Constant::GetWorldType(GearWorldInfoMgr::Instance().CurWorldIndex());
+  ShapeCylinderRoot =
+      ObjectPool::Instance().Get("BallModule", fmt::format("ObjLayer_W{0}", type + 1), false);
+  cylinderShapeBlockData = ShapeCylinderRoot != nullptr
+                               ? ShapeCylinderRoot->GetComponent<CylinderShapeBlockData>()
+                               : nullptr;
+  SetView(CurWorldInfo());
+  UnlockNewCylinder = ObjectPool::Instance().Get("BallModule", "NewFloor", false);
+  if (UnlockNewCylinder != nullptr) {
+    UnBuyBlock = UnlockNewCylinder->Find("Canvas/btnUnlock/unable");
+    gf::GameObject* label = UnlockNewCylinder->Find("Canvas/btnUnlock/txtCash");
+    text = label != nullptr ? label->GetComponent<gf::TextMesh>() : nullptr;
+    if (gf::GameObject* btn = UnlockNewCylinder->Find("Canvas/btnUnlock")) {
+      button = btn->GetComponent<NewFloorButton>();
+      if (button == nullptr) button = btn->AddComponent<NewFloorButton>();
+    } else {
+      gf::log::Error("NewFloor has no Canvas/btnUnlock: the next layer cannot be bought");
+    }
+  }
+  RefreshBuyBtn();
+  InitMsg();
+}
+
+void CylinderViewMgr::SetOff() {
+  ClearMsg();
+  ClearView();
+}
+
+void CylinderViewMgr::SetView(const CylinderWorldInfo& worldInfo) { AddView(worldInfo); }
+
+void CylinderViewMgr::AddView(const CylinderWorldInfo& worldInfo) {
+  for (int32_t order = HasNum(); order < worldInfo.HasCylineder(); ++order) {
+    auto& view = cylinderViews.emplace_back(std::make_unique<CylinderView>());
+    view->SetData(order);
+  }
+  if (cylinderShapeBlockData != nullptr) cylinderShapeBlockData->SetLayer(worldInfo.TrueLayerNum());
+}
+
+void CylinderViewMgr::ClearView() {
+  for (auto& view : cylinderViews) view->Clear();
+  cylinderViews.clear();
+  if (UnlockNewCylinder != nullptr) ObjectPool::Instance().Recycle(UnlockNewCylinder, false);
+  if (ShapeCylinderRoot != nullptr) ObjectPool::Instance().Recycle(ShapeCylinderRoot, false);
+  UnlockNewCylinder = UnBuyBlock = ShapeCylinderRoot = nullptr;
+  text = nullptr;
+  button = nullptr;
+  cylinderShapeBlockData = nullptr;
+}
+
+void CylinderViewMgr::InitMsg() {
+  SystemSend::RegisterMsg(SystemSendType::GoldChange,
+                          BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
+  SystemSend::RegisterMsg(SystemSendType::SaveGame,
+                          BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
+  if (button != nullptr) button->onClick = [this] { BuyCyliner(); };
+}
+
+void CylinderViewMgr::ClearMsg() {
+  SystemSend::UnregisterMsg(SystemSendType::GoldChange,
+                            BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
+  SystemSend::UnregisterMsg(SystemSendType::SaveGame,
+                            BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
+  if (button != nullptr) button->onClick = nullptr;
+}
+
+int32_t CylinderViewMgr::NearPos(glm::vec3 worldPos) const {
+  for (const auto& view : cylinderViews) {
+    const gf::Transform* t = view->trans();
+    if (t != nullptr && glm::distance(t->position(), worldPos) <= Constant::PropDragDistance) {
+      return view->Order();
+    }
+  }
+  return -1;
+}
+
+void CylinderViewMgr::BuyCyliner() {
+  CylinderWorldInfo& info = CurWorldInfo();
+  const double price = info.BuyPrice();
+  if (price > CurrencyMgr::Instance().Gold()) return;
+  if (button != nullptr) ViewDistribute::GetFloorUnlockFX(button->transform().position());
+  CurrencyMgr::Instance().MinusCoin(price);
+  info.AddCylineder();
+  AddView(info);
+  RefreshBuyBtn();
+}
+
+void CylinderViewMgr::RefreshBuyBtn() {
+  const CylinderWorldInfo& info = CurWorldInfo();
+  if (UnlockNewCylinder != nullptr) {
+    const glm::vec3 pos = CylinderPosMgr::Instance().GetPos(info.HasCylineder() + 1);
+    const glm::vec3 f = CameraForward();
+    UnlockNewCylinder->transform().SetPosition(
+        glm::vec3(0.0f, pos.y - 2.0f * f.y, pos.z - 2.0f * f.z));
+  }
+  OnGoaldChange(MsgArgs::Empty());
+  if (text != nullptr) text->SetText(ToolMgr::Instance().ACNum(info.BuyPrice(), false, 3));
+}
+
+void CylinderViewMgr::OnGoaldChange(const MsgArgs&) {
+  if (UnlockNewCylinder == nullptr || !UnlockNewCylinder->activeInHierarchy()) return;
+  SetActiveIfChanged(UnBuyBlock, CurWorldInfo().BuyPrice() > CurrencyMgr::Instance().Gold());
+}
+
+void CylinderViewMgr::OnSaveGame(const MsgArgs&) {
+  gf::log::Info("Tower: {0} cylinder contacts paid {1}", ContactNum, ContactPaid);
+}

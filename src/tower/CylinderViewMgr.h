@@ -1,0 +1,69 @@
+// The current world's tower on screen: one view per owned cylinder, the layer object with the
+// decoration for the layer count, and the button below the tower that buys the next layer
+// (dimmed while the cash falls short). Built at battle start, dropped at battle end.
+//
+// It also counts the contacts it scores; the count and the cash they paid are written to the
+// log whenever the game is saved.
+#pragma once
+
+#include "frame/MsgArgs.h"
+#include "frame/Singleton.h"
+#include "tower/CylinderView.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace gf {
+class GameObject;
+class TextMesh;
+}  // namespace gf
+class CylinderShapeBlockData;
+class CylinderWorldInfo;
+class NewFloorButton;
+
+class CylinderViewMgr : public Singleton<CylinderViewMgr> {
+ public:
+  // Layer object, views, buy button, then the listeners.
+  void SetUp();
+  void SetOff();
+  // Views for orders 0 … HasCylineder − 1 and the decoration of the layer count.
+  void SetView(const CylinderWorldInfo& worldInfo);
+  // Views for the orders the record has beyond the ones shown.
+  void AddView(const CylinderWorldInfo& worldInfo);
+  // Every model, the button and the layer object back to the pool.
+  void ClearView();
+  // GoldChange and SaveGame, and the button's click.
+  void InitMsg();
+  void ClearMsg();
+
+  int32_t HasNum() const { return static_cast<int32_t>(cylinderViews.size()); }
+  const std::vector<std::unique_ptr<CylinderView>>& CylinderViews() const { return cylinderViews; }
+  // The order of the first cylinder within Constant::PropDragDistance of worldPos, else −1.
+  int32_t NearPos(glm::vec3 worldPos) const;
+
+  void BuyCyliner();
+  void RefreshBuyBtn();
+  void OnGoaldChange(const MsgArgs& args);
+  void OnSaveGame(const MsgArgs& args);
+
+  // Scoring reports every contact here, with the cash it paid (0 when a prop took it).
+  void LogContact(double paid) {
+    ++ContactNum;
+    ContactPaid += paid;
+  }
+  int64_t ContactNum = 0;
+  double ContactPaid = 0.0;
+
+  gf::GameObject* UnlockNewCylinder = nullptr;  // "NewFloor"
+  gf::GameObject* UnBuyBlock = nullptr;         // "Canvas/btnUnlock/unable"
+  gf::TextMesh* text = nullptr;                 // "Canvas/btnUnlock/txtCash"
+  NewFloorButton* button = nullptr;             // on "Canvas/btnUnlock"
+  CylinderShapeBlockData* cylinderShapeBlockData = nullptr;
+  gf::GameObject* ShapeCylinderRoot = nullptr;  // "ObjLayer_W{type + 1}"
+
+ private:
+  std::vector<std::unique_ptr<CylinderView>> cylinderViews;
+};

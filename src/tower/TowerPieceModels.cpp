@@ -1,0 +1,185 @@
+#include "animation/EaseAnimProxy.h"
+#include "animation/IncomeRecycleProxy.h"
+#include "animation/PhysicalMoveProxy.h"
+#include "animation/RotateProxy.h"
+#include "animation/ShockAnimProxy.h"
+#include "gears/GearModels.h"
+#include "platform/GameObject.h"
+#include "platform/physics/CylinderCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshBuilders.h"
+#include "platform/render/TextMesh.h"
+#include "tower/BurstRestart.h"
+#include "tower/NewFloorButton.h"
+#include "tower/TowerModelBuilders.h"
+#include "tower/TowerModelKit.h"
+#include "tower/TowerShape.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
+
+#include <array>
+#include <cmath>
+
+using namespace tower_kit;
+
+namespace {
+
+constexpr float kBallRadius = 0.18f;
+
+const Finish kSteel{{0.84f, 0.87f, 0.92f, 1.0f}, 0.9f, 0.85f};
+const Finish kBrass{{1.0f, 0.78f, 0.26f, 1.0f}, 0.85f, 0.85f, 0.1f};
+const Finish kHub{{0.20f, 0.22f, 0.28f, 1.0f}, 0.9f, 0.7f};
+const Finish kAccent{{0.16f, 0.76f, 0.46f, 1.0f}, 0.2f, 0.6f};
+const Finish kAccentShade{{0.08f, 0.46f, 0.28f, 1.0f}, 0.2f, 0.5f};
+const Finish kUnable{{0.78f, 0.30f, 0.30f, 0.9f}, 0.1f, 0.4f};
+const Finish kGold{{1.0f, 0.80f, 0.18f, 1.0f}, 0.8f, 0.8f, 0.25f};
+const Finish kWhite{{1.0f, 1.0f, 1.0f, 1.0f}, 0.2f, 0.7f, 0.3f};
+
+constexpr std::array<glm::vec4, 7> kRainbow{{
+    {0.95f, 0.15f, 0.15f, 1.0f},
+    {1.00f, 0.55f, 0.05f, 1.0f},
+    {1.00f, 0.90f, 0.10f, 1.0f},
+    {0.20f, 0.85f, 0.25f, 1.0f},
+    {0.10f, 0.65f, 1.00f, 1.0f},
+    {0.35f, 0.25f, 0.95f, 1.0f},
+    {0.85f, 0.25f, 0.95f, 1.0f},
+}};
+
+// A ball's physics lives on its root; the ball view sets its layer and radius for each life.
+gf::GameObject* BallRoot(const std::string& name, gf::Transform* parent) {
+  gf::GameObject* ball = Node(name, parent);
+  auto* body = ball->AddComponent<gf::Rigidbody>();
+  body->SetLinearFactor({1.0f, 1.0f, 0.0f});
+  auto* collider = ball->AddComponent<gf::SphereCollider>();
+  collider->SetRadius(kBallRadius);
+  collider->SetFriction(0.3f);
+  collider->SetBounciness(0.3f);
+  return ball;
+}
+
+// A soft halo behind the ball: it glows against the tower's panels.
+void Halo(gf::Transform* ball, const std::string& name, glm::vec4 color) {
+  color.a = 0.3f;
+  Shape("halo", ball, gf::DiscMesh({kBallRadius * 1.7f, 0.0f, 32}), Paint(name, {color}, true),
+        {0.0f, 0.0f, 0.25f}, kFaceCamera);
+}
+
+}  // namespace
+
+gf::GameObject* BuildCylinder(gf::Transform* parent) {
+  gf::GameObject* cylinder = Node("Cylinder001", parent);
+  auto* rod = cylinder->AddComponent<gf::CylinderCollider>();
+  rod->SetAxis(gf::Axis::Z);
+  rod->SetRadius(TowerShape::CylinderRadius);
+  // From in front of the dropped balls (z −1.1) to behind the rods' far ends: centred on the
+  // cylinder's own depth, so it covers z −1.6 … 1.6.
+  rod->SetHeight(2.0f * 1.6f);
+  // The visible part shakes on a hit; the collider stays put.
+  gf::GameObject* column = Node("ScoreColumn", &cylinder->transform());
+  auto* shake = column->AddComponent<ShockAnimProxy>();
+  shake->ShockOffset = 0.06f;
+  shake->AnimTime = 0.12f;
+  const float front = TowerShape::VisualFront;
+  Shape("rod", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 24}),
+        Paint("TowerRod", kSteel), {0.0f, 0.0f, 0.5f * (TowerShape::VisualFront + TowerShape::VisualBack)},
+        kAlongZ);
+  Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 24}),
+        Paint("TowerBrass", kBrass), {0.0f, 0.0f, front}, kAlongZ);
+  Shape("hub", &column->transform(), gf::CylinderMesh({0.08f, 0.08f, 16}), Paint("TowerHub", kHub),
+        {0.0f, 0.0f, front - 0.02f}, kAlongZ);
+  return cylinder;
+}
+
+gf::GameObject* BuildBall(int modelNumber, gf::Transform* parent) {
+  const std::string name = fmt::format("ball_{0:02}", modelNumber);
+  gf::GameObject* ball = BallRoot(name, parent);
+  const glm::vec4 color = GearLevelColor(modelNumber);
+  Shape("body", &ball->transform(), gf::SphereMesh({kBallRadius, 24, 12}),
+        Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}));
+  Halo(&ball->transform(), "BallHalo_" + name, color);
+  return ball;
+}
+
+gf::GameObject* BuildRainbowBall(gf::Transform* parent) {
+  gf::GameObject* ball = BallRoot("ball_rainbow", parent);
+  // A pearl core ringed by seven coloured bands; it tumbles, so the hues cycle.
+  gf::GameObject* body = Shape("body", &ball->transform(), gf::SphereMesh({kBallRadius, 24, 12}),
+                               Paint("BallRainbowCore", kWhite));
+  body->AddComponent<RotateProxy>()->speed = {0.0f, 90.0f, 240.0f};
+  constexpr float band = 0.036f;
+  for (size_t k = 0; k < kRainbow.size(); ++k) {
+    const float y = (static_cast<float>(k) - 3.0f) * 0.046f;
+    const float r = std::sqrt(kBallRadius * kBallRadius - y * y) + 0.004f;
+    Shape(fmt::format("band{0}", k), &body->transform(), gf::CylinderMesh({r, band, 24}),
+          Paint(fmt::format("BallRainbow{0}", k), {kRainbow[k], 0.3f, 0.9f, 0.5f}), {0.0f, y, 0.0f});
+  }
+  Halo(&ball->transform(), "BallHaloRainbow", {1.0f, 0.95f, 0.9f, 1.0f});
+  return ball;
+}
+
+gf::GameObject* BuildNewFloor(gf::Transform* parent) {
+  constexpr glm::vec2 kSize{2.6f, 0.84f};
+  gf::GameObject* root = Node("NewFloor", parent);
+  gf::GameObject* canvas = Node("Canvas", &root->transform());
+  gf::GameObject* button = Node("btnUnlock", &canvas->transform());
+  button->AddComponent<NewFloorButton>()->halfSize = 0.5f * kSize;
+  gf::Transform* b = &button->transform();
+  Shape("shadow", b, gf::RoundedQuadMesh({kSize, 0.3f, 6, 0.08f}), Paint("FloorBtnShade", kAccentShade),
+        {0.0f, -0.07f, 0.05f});
+  Shape("bg", b, gf::RoundedQuadMesh({kSize, 0.3f, 6, 0.08f}), Paint("FloorBtn", kAccent));
+  // A "+" on a gold coin: a floor to add, paid in cash.
+  gf::GameObject* icon = Shape("icon", b, gf::CylinderMesh({0.26f, 0.06f, 32}), Paint("FloorBtnCoin", kGold),
+                               {-0.9f, 0.0f, -0.04f}, kAlongZ);
+  const auto white = Paint("FloorBtnMark", kWhite, true);
+  Shape("plusH", &icon->transform(), gf::BoxMesh({{0.26f, 0.04f, 0.07f}}), white, {0.0f, -0.03f, 0.0f});
+  Shape("plusV", &icon->transform(), gf::BoxMesh({{0.07f, 0.04f, 0.26f}}), white, {0.0f, -0.03f, 0.0f});
+  gf::GameObject* label = Node("txtCash", b, {0.25f, 0.0f, -0.06f});
+  auto* text = label->AddComponent<gf::TextMesh>("0");
+  text->SetFontSize(0.42f);
+  text->SetFaceCamera(false);
+  gf::GameObject* unable = Shape("unable", b, gf::RoundedQuadMesh({kSize, 0.3f, 6, 0.0f}),
+                                 Paint("FloorBtnUnable", kUnable, true), {0.0f, 0.0f, -0.03f});
+  unable->SetActive(false);
+  return root;
+}
+
+gf::GameObject* BuildCoinCount(gf::Transform* parent) {
+  gf::GameObject* root = Node("coinCount", parent);
+  auto* recycle = root->AddComponent<IncomeRecycleProxy>();
+  recycle->waitTime = 0.7f;
+  recycle->EnableSendEvent = true;
+  recycle->type = SendType::RecycleCoinUI;
+  gf::GameObject* label = Node("txt", &root->transform());
+  auto* text = label->AddComponent<gf::TextMesh>("0");
+  text->SetFontSize(0.34f);
+  text->SetColor({1.0f, 0.72f, 0.05f, 1.0f});
+  text->SetAlign(gf::TextAlign::Left);
+  auto* rise = label->AddComponent<EaseAnimProxy>();
+  rise->YOffset = 0.6f;
+  rise->AnimTime = 0.7f;
+  Shape("coin", &label->transform(), gf::CylinderMesh({0.11f, 0.03f, 24}), Paint("CoinGold", kGold),
+        {-0.14f, 0.0f, 0.0f}, kAlongZ);
+  return root;
+}
+
+gf::GameObject* BuildFloorUnlockFx(gf::Transform* parent) {
+  constexpr int kPieces = 12;
+  gf::GameObject* fx = Node("fx_floorUnlock", parent);
+  const auto gold = Paint("FxGold", kGold);
+  const auto accent = Paint("FxAccent", {kAccent.color, 0.3f, 0.7f, 0.4f});
+  for (int k = 0; k < kPieces; ++k) {
+    const float a = glm::two_pi<float>() * static_cast<float>(k) / kPieces;
+    gf::GameObject* piece = Shape(fmt::format("piece{0}", k), &fx->transform(),
+                                  k % 2 == 0 ? gf::StarMesh({4, 0.16f, 0.07f, 0.05f, 0.06f})
+                                             : gf::BoxMesh({{0.14f, 0.14f, 0.03f}}),
+                                  k % 2 == 0 ? gold : accent, glm::vec3(0.0f), kFaceCamera);
+    auto* move = piece->AddComponent<PhysicalMoveProxy>();
+    move->UseLocal = true;
+    move->InitVelocity = {3.2f * std::cos(a), 4.0f + 2.5f * std::sin(a), 0.0f};
+    piece->AddComponent<RotateProxy>()->speed = {0.0f, 0.0f, k % 2 == 0 ? 360.0f : -300.0f};
+  }
+  fx->AddComponent<BurstRestart>()->Capture();
+  return fx;
+}

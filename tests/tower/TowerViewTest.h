@@ -1,0 +1,47 @@
+// A fresh game with the tower of the current world on screen: stand-in templates, a fresh
+// physics world, cylinder positions and views set up, and helpers to run frames.
+#pragma once
+
+#include "TowerStandIns.h"
+#include "TowerTest.h"
+
+#include "economy/CurrencyMgr.h"
+#include "frame/ObjectPool.h"
+#include "platform/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "tower/BallViewMgr.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderViewMgr.h"
+#include "tower/TowerComponents.h"
+#include "world/WorldComponents.h"
+
+class TowerViewTest : public TowerTest {
+ protected:
+  void SetUp() override {
+    TowerTest::SetUp();
+    gf::PhysicsWorld::Get().Reset();
+    RegisterWorldComponents();
+    RegisterTowerComponents();
+    towerstandins::Register();
+    ObjectPool::Instance().Init();
+  }
+  void TearDown() override {
+    gf::PhysicsWorld::Get().Reset();
+    TowerTest::TearDown();
+  }
+  static void StartTower(int world = 0) {
+    SetWorld(world);
+    CylinderPosMgr::Instance().SetUp();
+    CylinderViewMgr::Instance().SetUp();
+  }
+  static BallViewMgr& Balls() { return BallViewMgr::Instance(); }
+  static CylinderViewMgr& Views() { return CylinderViewMgr::Instance(); }
+  static double Cash() { return CurrencyMgr::Instance().Gold(); }
+  // One game frame of dt: physics steps with their contacts, balls, then behaviours.
+  static void Frame(float dt = gf::PhysicsWorld::kFixedStep) {
+    gf::time::BeginFrame(dt);
+    gf::PhysicsWorld::Get().Simulate(dt);
+    Balls().Update();
+    gf::Scene::Get().Update(dt);
+  }
+};
