@@ -5,7 +5,9 @@
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/ui/UiComponents.h"
 #include "tower/TowerComponents.h"
+#include "tower/TowerModels.h"
 #include "platform/render/RenderComponents.h"
 #include "ui/LoadingWindow.h"
 #include "world/WorldComponents.h"
@@ -21,9 +23,11 @@ void RegisterPlain(const char* type) {
 void RegisterGameComponents() {
   gf::RegisterRenderComponents();
   gf::RegisterPhysicsComponents();
+  gf::RegisterUiComponents();
   RegisterWorldComponents();
   RegisterAnimationComponents();
   RegisterGearModels();
   RegisterTowerComponents();
+  RegisterTowerModels();
   RegisterPlain<LoadingWindow>("LoadingWindow");
 }

@@ -6,12 +6,14 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FlyRewardMgr.h"
 #include "economy/OfflineModule.h"
+#include "frame/CameraMgr.h"
 #include "frame/CoDelegator.h"
 #include "frame/GameStateMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/PlayerInputMgr.h"
 #include "frame/SystemSend.h"
 #include "frame/TimeModule.h"
+#include "gears/GearInputSelect.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "localization/LanguageMgr.h"
@@ -21,6 +23,8 @@
 #include "platform/GameObject.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "rendering/MirageRenderCTR.h"
 #include "world/BoardView.h"
 
 #include <clocale>
@@ -57,7 +61,8 @@ void Launch::Awake() {
 void Launch::Start() {
   // The scene's main camera, which the camera manager takes over.
   const glm::ivec2 screen = gf::app::ScreenSize();
-  CreateBoardCamera(static_cast<float>(screen.x) / static_cast<float>(screen.y));
+  gf::Camera* camera = CreateBoardCamera(static_cast<float>(screen.x) / static_cast<float>(screen.y));
+  camera->gameObject().AddComponent<MirageRenderCTR>();
 
   GameStateMgr& game = GameStateMgr::Instance();
   game.battleStateFactory = [] { return std::make_unique<BattleState>(); };
@@ -69,7 +74,10 @@ void Launch::Start() {
   OfflineModule::Instance().Init();
   LanguageMgr::Instance().Init();
   ObjectPool::Instance().Init();
-  PlayerInputMgr::Instance().Init();
+  CameraMgr::Instance().init();
+  PlayerInputMgr& input = PlayerInputMgr::Instance();
+  input.gearInputFactory = [] { return std::make_unique<GearInputSelect>(); };
+  input.Init();
   BoostModule::Instance().Init();
 
   FlyRewardMgr::Instance().Init();

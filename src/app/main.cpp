@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
+#include "platform/publisher/Publisher.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,8 @@ struct Options {
   std::string assets;
   std::string importFile;
   std::string script;
+  bool sandboxAds = false;
+  bool sandboxStore = false;
 };
 
 constexpr const char* kDatabaseName = "save.db";
@@ -134,6 +137,8 @@ int Play(const Options& o) {
   if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
   if (o.seed) gf::random::Seed(*o.seed);
   if (!OpenStore(o)) return 1;
+  gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
+  gf::publisher::SetSaveFolder(SaveFolder(o));
   std::unique_ptr<gf::Host> host = MakeHost(o, size);
   if (!host) {
     gf::log::Error("no window could be opened; try --headless");
@@ -167,6 +172,8 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at the end");
   cli.add_option("--assets", o.assets, "Folder of the game's assets");
   cli.add_option("--script", o.script, "Timed input, one \"at TIME ACTION ...\" a line");
+  cli.add_flag("--sandbox-ads", o.sandboxAds, "Adverts answer at once: rewards pay, interstitials flash");
+  cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
 
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");

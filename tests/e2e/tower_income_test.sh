@@ -8,10 +8,15 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# World 0: start cell (2, 1); the gear below it, on (2, 0), is linked.
+# World 0: start cell (2, 1); the ball gear below it, on (2, 0), is linked.
 python3 - "$dir/save.json" <<'PY'
 import json, sys
-board = {"gearInfos": [{"GearType": 1, "LV": 3, "PosIndex": {"x": 2, "y": 0}}]}
+# The start gear drives one side at a time, so income gears on the cells around it join the ball
+# gear into one piece that turns more often and fills it faster; they pay nothing themselves.
+ball = [(1, 3, 2, 0)]
+income = [(0, 5, x, y) for x, y in ((1, 0), (1, 1), (3, 0), (3, 1))]
+board = {"gearInfos": [{"GearType": t, "LV": lv, "PosIndex": {"x": x, "y": y}}
+                       for t, lv, x, y in ball + income]}
 save = {
     "CurWorldIndex_SAVE_KEY": {"type": "int", "value": 0},
     "World_0_SAVEKEY": {"type": "string", "value": json.dumps(board)},

@@ -127,9 +127,10 @@ TEST_F(CameraTest, UnknownModeChangesNothingAndNoneStopsScrolling) {
   EXPECT_EQ(CameraMgr::Instance().CurState(), CameraStateEnum::MainCamera);
   EXPECT_TRUE(log.Contains("CameraMgr No Contains State:"));
   Built(30);
+  MainCameraState& main = Main();
   CameraMgr::Instance().ChangeState(CameraStateEnum::None);
   Shift(-5.0f);  // nobody listens now
-  EXPECT_FLOAT_EQ(Main().Goal, kTop);
+  EXPECT_FLOAT_EQ(main.Goal, kTop);
 }
 
 TEST_F(CameraTest, BoardPointIsWhereTheRayMeetsTheBoard) {

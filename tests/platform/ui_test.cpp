@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -148,11 +149,11 @@ TEST_F(UiTest, ChildrenFollowTheirParentsScaleAndPositionInPixels) {
   rt->SetSizeDelta({60, 40});
   // Panel rect: (160, 490)-(560, 790); the button sits in its top-right corner.
   ExpectRect(*rt->CanvasRect(), {490, 740}, {60, 40});
-  ExpectRect(*rt->ScreenRect(), {735, 705}, {90, 60});
+  ExpectRect(*rt->ScreenRect(), {735, 750}, {90, 60});
 
   // Scaling the panel by half about its centre pulls the corner in.
   panel->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
-  ExpectRect(*rt->CanvasRect(), {425, 565}, {30, 20});
+  ExpectRect(*rt->CanvasRect(), {425, 690}, {30, 20});
   // The Transform's offset moves the whole subtree.
   panel->transform().SetLocalScale({1, 1, 1});
   panel->transform().SetLocalPosition({100, 0, 0});
@@ -202,6 +203,29 @@ TEST_F(UiTest, TopMostTargetIsTheLastDrawnThatBlocks) {
   events_->SetEnabled(false);
   input::PointerMove({}, centre);
   EXPECT_FALSE(input::PointerOverInterface()) << "no event system, no interface test";
+}
+
+TEST_F(UiTest, WorldCanvasesAreHitThroughTheCamerasRay) {
+  auto* eye = GameObject::Create("Camera");
+  eye->transform().SetPosition({0, 0, -10});
+  eye->AddComponent<Camera>()->SetPixelSize(app::ScreenSize());
+  auto* tower = GameObject::Create("TowerBuy");
+  tower->transform().SetPosition({2, 0, 0});
+  auto* canvas = tower->AddComponent<Canvas>();
+  canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+  canvas->SetWorldSize({200, 100});  // 2 x 1 world units at the default scale
+  GameObject* button = GameObject::Create("btn", &tower->transform());
+  button->AddComponent<Image>();
+  const glm::vec2 centre = glm::vec2(eye->GetComponent<Camera>()->WorldToScreenPoint({2, 0, 0}));
+  const glm::vec2 beside = glm::vec2(eye->GetComponent<Camera>()->WorldToScreenPoint({3.2f, 0, 0}));
+  EXPECT_EQ(RaycastTopMost(centre), button);
+  EXPECT_EQ(RaycastTopMost(beside), nullptr);
+  const UiRect r = *button->AddComponent<RectTransform>()->ScreenRect();
+  EXPECT_TRUE(r.Contains(centre));
+  EXPECT_FALSE(r.Contains(beside));
+  // A screen canvas on top still wins.
+  GameObject* cover = Box("cover", canvas_, {360, 640}, {720, 1280});
+  EXPECT_EQ(RaycastTopMost(centre), cover);
 }
 
 TEST_F(UiTest, GroupAlphaMultipliesDownTheTree) {
@@ -352,7 +376,7 @@ TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
 TEST(TextLayout, ThaiBreaksOnlyBetweenWords) {
   // Thai has no spaces between words; the breaks must come from the dictionary.
   const std::u32string words[] = {U"เมื่อ", U"รวม", U"เฟือง", U"สอง", U"อัน", U"เข้า", U"ด้วย", U"กัน",
-                                  U"คุณ", U"จะ", U"ได้รับ", U"เฟือง", U"ระดับ", U"ถัดไป"};
+                                  U"คุณ", U"จะ", U"ได้", U"รับ", U"เฟือง", U"ระดับ", U"ถัด", U"ไป"};
   std::u32string text;
   std::set<int> boundaries;
   for (const auto& w : words) {
@@ -398,7 +422,7 @@ TEST(RichText, ColourTagsParse) {
       {"<color=#FF0000>a<color=#00FF00>b</color>c</color>", U"abc", 1, green},
       {"<color=#FF0000>a<color=#00FF00>b</color>c</color>", U"abc", 2, red},
       {"<color=#FF000080>x", U"x", 0, glm::vec4(1, 0, 0, 128.0f / 255.0f)},
-      {"<color=red>x</color>", U"<color=red>x", 0, base},
+      {"<color=red>x</color>", U"<color=red>x</color>", 0, base},
       {"<color=#12>x", U"<color=#12>x", 0, base},
       {"a</color>b", U"a</color>b", 0, base},
       {"<color=#00FF00", U"<color=#00FF00", 0, base},
@@ -535,6 +559,7 @@ TEST_F(UiTest, TemplatesCarryTheInterfaceComponents) {
   ASSERT_TRUE(animator->Play("Pop"));
   animator->Update(0.1f);
   EXPECT_FLOAT_EQ(animator->pose().scale.x, 1.5f);
+  animator->Stop();
   // Screen 1080 x 1920 at match 0.5 against 720 x 1280: 1.5 either way; top-right corner.
   ExpectRect(*close->GetComponent<RectTransform>()->ScreenRect(), {960, 0}, {120, 90});
   EXPECT_EQ(RaycastTopMost({1000, 20}), nullptr) << "the group lets taps through";

@@ -94,10 +94,11 @@ std::vector<Canvas*>& Canvas::Sorted(std::vector<Canvas*>& out) {
   for (Canvas* c : Registry()) {
     if (c->isActiveAndEnabled() && !HasCanvasAbove(c->gameObject())) out.push_back(c);
   }
-  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    return std::tuple(int(a->layer_), a->sortingOrder_, a->sequence_) <
-           std::tuple(int(b->layer_), b->sortingOrder_, b->sequence_);
-  });
+  // World-space canvases are drawn with the scene, under every screen-space one.
+  auto key = [](const Canvas* c) {
+    return std::tuple(c->renderMode_ == CanvasRenderMode::ScreenSpace, int(c->layer_), c->sortingOrder_, c->sequence_);
+  };
+  std::sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
   return out;
 }
 

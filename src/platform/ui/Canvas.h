@@ -69,7 +69,8 @@ class Canvas : public Component {
   // A canvas point to drawable pixels, for either mode; nothing when it cannot be seen.
   std::optional<glm::vec2> ToPixels(glm::vec2 p, glm::ivec2 screen) const;
 
-  // Active root canvases in drawing order (first drawn first); fills and returns out.
+  // Active root canvases in drawing order (first drawn first: world-space ones, then the
+  // screen-space ones by layer); fills and returns out.
   static std::vector<Canvas*>& Sorted(std::vector<Canvas*>& out);
   // The canvas an object is drawn in: its nearest root canvas above or on it; nullptr if none.
   static Canvas* Of(const GameObject& object);

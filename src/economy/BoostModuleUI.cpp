@@ -1,0 +1,68 @@
+#include "economy/BoostModuleUI.h"
+
+#include "economy/BoostModule.h"
+#include "frame/SystemSend.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/FindCtrl.h"
+
+#include <cmath>
+
+namespace {
+constexpr float Hour = 3600.0f;
+constexpr float Day = 86400.0f;
+
+BroadcastCallBack StateListener(BoostModuleUI* self) {
+  return BroadcastCallBack::Of<&BoostModuleUI::OnBoostStateChange>(self);
+}
+}  // namespace
+
+BoostModuleUI::BoostModuleUI(gf::GameObject* root) : Root(root) {
+  if (Root == nullptr) return;
+  text = FindCtrl<gf::Text>(*Root, "bgTime/txtTime");
+  BG = Root->GetComponent<gf::Image>();
+}
+
+void BoostModuleUI::SetUp() {
+  SetWork(BoostModule::Instance().InBoost());
+  InitMsg();
+}
+
+void BoostModuleUI::InitMsg() { SystemSend::RegisterMsg(SystemSendType::BoostStateChange, StateListener(this)); }
+
+void BoostModuleUI::ClearMsg() { SystemSend::UnregisterMsg(SystemSendType::BoostStateChange, StateListener(this)); }
+
+void BoostModuleUI::OnBoostStateChange(const MsgArgs& obj) {
+  if (obj.Length() > 0) SetWork(obj[0].As<bool>());
+}
+
+void BoostModuleUI::SetWork(bool _isWork) {
+  isWork = _isWork;
+  SetShown(Root, isWork);
+  if (!isWork) return;
+  LogBiggerTime = -1;
+  updateTimer.ForceSetCurTimer(0.0f);
+}
+
+void BoostModuleUI::Update(float dt) {
+  if (!isWork || !updateTimer.Update(dt)) return;
+  const float t = GetCurTime();
+  const int32_t n = GetCurBiggetTime(t);
+  if (n == LogBiggerTime) return;
+  if (text != nullptr) text->SetText(GetTimeDesc(t));
+  LogBiggerTime = n;
+}
+
+float BoostModuleUI::GetCurTime() const { return BoostModule::Instance().ContinueTimer; }
+
+int32_t BoostModuleUI::GetCurBiggetTime(float t) {
+  if (t < Hour) return static_cast<int32_t>(std::ceil(t / 60.0f));
+  if (t < Day) return static_cast<int32_t>(std::floor(t / Hour));
+  return static_cast<int32_t>(std::floor(t / Day));
+}
+
+std::string BoostModuleUI::GetTimeDesc(float t) {
+  const char* unit = t < Hour ? "m" : t < Day ? "h" : "d";
+  return std::to_string(GetCurBiggetTime(t)) + unit;
+}

@@ -1,0 +1,169 @@
+#include "ui/MainWindow.h"
+
+#include "economy/CurrencyMgr.h"
+#include "frame/Send.h"
+#include "frame/SystemSend.h"
+#include "frame/ToolMgr.h"
+#include "gears/GearStoneMgr.h"
+#include "gears/UpgradeMgr.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFrame.h"
+#include "props/PropViewMgr.h"
+#include "ui/FindCtrl.h"
+#include "ui/GearStoreWindow.h"
+#include "ui/GearUpgradeWindow.h"
+#include "ui/OpenLaterWindow.h"
+#include "ui/WindowMgr.h"
+
+#include <algorithm>
+
+namespace {
+BroadcastCallBack GoldListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGoldChange>(w); }
+BroadcastCallBack PropListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGetProp>(w); }
+BroadcastCallBack TicketListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::RefreshADTicket>(w); }
+
+void SetAlpha(gf::CanvasGroup* group, float alpha) {
+  if (group != nullptr) group->SetAlpha(alpha);
+}
+
+void ClearClicks(gf::Button* button) {
+  if (button != nullptr) button->onClick.RemoveAllListeners();
+}
+}  // namespace
+
+void MainWindow::InitCtrl() {
+  const gf::GameObject& root = gameObject();
+  btnBuy = FindCtrl<gf::Button>(root, "Root/btnBuy");
+  btnUpgrade = FindCtrl<gf::Button>(root, "Root/btnUpgrade");
+  CurrentTxt = FindCtrl<gf::Text>(root, "Root/bgCash/Text");
+  BGRoot = FindObj(root, "Root");
+  TrashbinRoot = FindObj(root, "Root/Trashbin");
+  DelectIcon = FindObj(root, "Root/Trashbin/imgBin_01");
+  DelectIcon1 = FindCtrl<gf::CanvasGroup>(root, "Root/Trashbin/imgBin_01");
+  DelectIcon2 = FindCtrl<gf::CanvasGroup>(root, "Root/Trashbin/imgBin_02");
+  SellIncome = FindCtrl<gf::Text>(root, "Root/Trashbin/imgBin_02/txtCash");
+  CanUpgradeTip = FindObj(root, "Root/btnUpgrade/tip");
+  CanBuyTip = FindObj(root, "Root/btnBuy/tip");
+  btnPropMove = FindCtrl<gf::Button>(root, "Root/btnExchange");
+  btnShop = FindCtrl<gf::Button>(root, "Root/btnShop");
+  btnSetting = FindCtrl<gf::Button>(root, "Root/btnSetting");
+  ADTicketNum = FindCtrl<gf::Text>(root, "Root/bgRemoveAD/Text");
+
+  if (btnBuy != nullptr) btnBuy->onClick.AddListener([] { WindowMgr::Instance().OpenWindow<GearStoreWindow>(); });
+  if (btnUpgrade != nullptr) {
+    btnUpgrade->onClick.AddListener([] { WindowMgr::Instance().OpenWindow<GearUpgradeWindow>(); });
+  }
+  // Moving props comes with the prop views; until then the button says so.
+  if (btnPropMove != nullptr) {
+    btnPropMove->onClick.AddListener([] { gf::log::Info("Moving props is not in the game yet"); });
+  }
+  turnWorldModule = std::make_unique<TurnWorldModule>(FindCtrl<gf::Button>(root, "Root/TunrLeft"),
+                                                      FindCtrl<gf::Button>(root, "Root/TurnRight"));
+  boostModuleUI = std::make_unique<BoostModuleUI>(FindObj(root, "Root/btnBoost"));
+}
+
+void MainWindow::OnPreOpen() {
+  RefreshADTicket(MsgArgs::Empty());
+  OnGetProp(MsgArgs::Empty());
+  DelectFocustime = 0.0f;
+  logSellPrice = -1.0;
+  OnGoldChange(MsgArgs::Empty());
+  turnWorldModule->SetUp();
+  boostModuleUI->SetUp();
+  GearInputLinks::Instance().sellWindow = this;
+}
+
+void MainWindow::OnClose() {
+  turnWorldModule->ClearMsg();
+  boostModuleUI->ClearMsg();
+  if (GearInputLinks::Instance().sellWindow == this) GearInputLinks::Instance().sellWindow = nullptr;
+}
+
+void MainWindow::InitMsg() {
+  SystemSend::RegisterMsg(SystemSendType::GoldChange, GoldListener(this));
+  Send::RegisterMsg(SendType::GetProp, PropListener(this));
+  Send::RegisterMsg(SendType::ADTicketChange, TicketListener(this));
+  if (btnShop != nullptr) btnShop->onClick.AddListener([this] { OpenShop(); });
+  if (btnSetting != nullptr) btnSetting->onClick.AddListener([this] { OpenSetting(); });
+}
+
+void MainWindow::ClearMsg() {
+  SystemSend::UnregisterMsg(SystemSendType::GoldChange, GoldListener(this));
+  Send::UnregisterMsg(SendType::GetProp, PropListener(this));
+  Send::UnregisterMsg(SendType::ADTicketChange, TicketListener(this));
+  ClearClicks(btnShop);
+  ClearClicks(btnSetting);
+}
+
+void MainWindow::OnGoldChange(const MsgArgs&) {
+  if (CurrentTxt != nullptr) CurrentTxt->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold(), false, 3));
+  UpgradeWorldInfo& tracks = UpgradeMgr::Instance().GetUpgradeInfo();
+  SetShown(CanUpgradeTip, tracks.BallGear.CanUpgarade() || tracks.IncomeGear.CanUpgarade());
+  SetShown(CanBuyTip, GearStoneMgr::Instance().HasAnyCanBuy());
+}
+
+void MainWindow::OnGetProp(const MsgArgs&) {
+  if (btnPropMove != nullptr) btnPropMove->gameObject().SetActive(!PropViewMgr::Instance().dictionary.empty());
+}
+
+// Advert tickets come with the advert manager; until then the player holds none.
+void MainWindow::RefreshADTicket(const MsgArgs&) {
+  if (ADTicketNum != nullptr) ADTicketNum->SetText("0");
+}
+
+void MainWindow::OpenShop() { OpenWindowIfBuilt("ShopWindow"); }
+
+void MainWindow::OpenSetting() { OpenWindowIfBuilt("SettingWindow"); }
+
+void MainWindow::Update(float dt) {
+  StepBin(dt);
+  KeepBinInPlace();
+  boostModuleUI->Update(dt);
+}
+
+void MainWindow::StepBin(float dt) {
+  DelectFocustime = std::clamp(DelectFocustime - dt * DelectIcomSpeed, 0.0f, 1.0f);
+  SetAlpha(DelectIcon1, 1.0f - DelectFocustime);
+  SetAlpha(DelectIcon2, DelectFocustime);
+  IconScale = std::clamp(IconScale - dt, 1.0f, MaxIconScale);
+  if (DelectIcon != nullptr) DelectIcon->transform().SetLocalScale(glm::vec3(IconScale, IconScale, 1.0f));
+}
+
+// The bin stays level with a board point as the camera scrolls, in the prop-move button's column.
+void MainWindow::KeepBinInPlace() {
+  const gf::Camera* camera = gf::Camera::Main();
+  if (camera == nullptr || TrashbinRoot == nullptr || BGRoot == nullptr || btnPropMove == nullptr) return;
+  auto* bin = TrashbinRoot->GetComponent<gf::RectTransform>();
+  const gf::Canvas* canvas = gf::Canvas::Of(*BGRoot);
+  const glm::ivec2 screen = camera->pixelSize();
+  const std::optional<gf::UiFrame> frame = gf::FrameOf(*BGRoot, screen);
+  const std::optional<gf::UiRect> column = btnPropMove->GetComponent<gf::RectTransform>() != nullptr
+                                               ? btnPropMove->GetComponent<gf::RectTransform>()->CanvasRect()
+                                               : std::nullopt;
+  if (bin == nullptr || canvas == nullptr || !frame || !column) return;
+  const glm::vec3 pixel = camera->WorldToScreenPoint(FixedWorldPos);
+  const std::optional<glm::vec2> point = canvas->PixelsToCanvas(glm::vec2(pixel), screen);
+  if (!point) return;
+  const glm::vec2 local = frame->ToLocal(glm::vec2(column->Center().x, point->y));
+  bin->SetAnchoredPosition(local);
+}
+
+bool MainWindow::DelectFocustCheck(glm::vec2 Scenepos, double SellPrice) {
+  IconScale += 2.0f * gf::time::DeltaTime();
+  if (DelectIcon == nullptr || !gf::RectangleContainsScreenPoint(*DelectIcon, Scenepos)) return false;
+  DelectFocustime += gf::time::DeltaTime() * DelectIcomSpeed * 2.0f;
+  if (SellPrice != logSellPrice) {
+    if (SellIncome != nullptr) SellIncome->SetText("+" + ToolMgr::Instance().ACNum(SellPrice, false, 3));
+    logSellPrice = SellPrice;
+  }
+  return true;
+}

@@ -1,0 +1,75 @@
+// The permanent bar over the board: cash, the store and upgrade buttons with their "you can
+// afford something" markers, shop and settings, the world arrows, the prop-move button, the
+// advert-ticket counter, the boost badge, and the sell bin that opens while a dragged gear is
+// held over it. Open for as long as the board is played.
+#pragma once
+
+#include "economy/BoostModuleUI.h"
+#include "frame/MsgArgs.h"
+#include "gears/GearInputLinks.h"
+#include "ui/BaseWindow.h"
+#include "ui/TurnWorldModule.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <string_view>
+
+namespace gf {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Text;
+}  // namespace gf
+
+class MainWindow : public BaseWindow, public GearSellWindow {
+ public:
+  static constexpr std::string_view WindowName = "MainWindow";
+  static constexpr float DelectIcomSpeed = 5.0f;  // bin opening per second, in full openings
+  static constexpr float MaxIconScale = 1.2f;
+  // The board point the bin stays level with.
+  static constexpr glm::vec3 FixedWorldPos{3.5f, 0.8f, 0.0f};
+
+  void InitCtrl() override;
+  void OnPreOpen() override;
+  void OnClose() override;
+  void InitMsg() override;
+  void ClearMsg() override;
+  void Update(float dt) override;
+
+  void OnGoldChange(const MsgArgs& obj);
+  void OnGetProp(const MsgArgs& obj);
+  void RefreshADTicket(const MsgArgs& obj);
+  void OpenShop();
+  void OpenSetting();
+  // Whether the screen point is on the bin; then the bin opens and shows "+" and the value.
+  bool DelectFocustCheck(glm::vec2 Scenepos, double SellPrice) override;
+  gf::Button* BtnBtn() const { return btnBuy; }
+
+  gf::Button* btnBuy = nullptr;
+  gf::Button* btnUpgrade = nullptr;
+  gf::Text* CurrentTxt = nullptr;
+  gf::GameObject* BGRoot = nullptr;
+  gf::GameObject* TrashbinRoot = nullptr;
+  gf::GameObject* DelectIcon = nullptr;
+  gf::CanvasGroup* DelectIcon1 = nullptr;
+  gf::CanvasGroup* DelectIcon2 = nullptr;
+  gf::Text* SellIncome = nullptr;
+  gf::GameObject* CanUpgradeTip = nullptr;
+  gf::GameObject* CanBuyTip = nullptr;
+  gf::Button* btnPropMove = nullptr;
+  gf::Button* btnShop = nullptr;
+  gf::Button* btnSetting = nullptr;
+  gf::Text* ADTicketNum = nullptr;
+  std::unique_ptr<TurnWorldModule> turnWorldModule;
+  std::unique_ptr<BoostModuleUI> boostModuleUI;
+
+  float DelectFocustime = 0.0f;  // 0 closed … 1 open
+  float IconScale = 1.0f;
+  double logSellPrice = -1.0;
+
+ private:
+  void StepBin(float dt);
+  void KeepBinInPlace();
+};
