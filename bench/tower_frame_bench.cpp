@@ -1,7 +1,7 @@
 // The game's per-frame work in the tower with N live balls: one 0.02 s frame is a fixed physics
 // step with its contact callbacks (push, payment, income text), the ball updates with fall-out
 // and the behaviours (income texts rising and recycling). The tower is a 41-layer world of type
-// 0 (365 cylinders, rows of 9 as in BM_RawBullet of bench_tower, which is the yardstick); balls
+// 0 (365 cylinders, rows of 9 as in BM_RawBullet, the yardstick in the same program); balls
 // that fall out are dropped again above the tower at three depths.
 #include "TowerStandIns.h"
 
@@ -72,5 +72,3 @@ void BM_TowerFrame(benchmark::State& state) {
 BENCHMARK(BM_TowerFrame)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -9,16 +9,9 @@
 #include "tower/TowerComponents.h"
 #include "tower/TowerModels.h"
 #include "platform/render/RenderComponents.h"
-#include "ui/LoadingWindow.h"
+#include "ui/GameWindows.h"
+#include "ui/UiWindows.h"
 #include "world/WorldComponents.h"
-
-namespace {
-template <class T>
-void RegisterPlain(const char* type) {
-  gf::TemplateLibrary::Get().RegisterComponent(
-      type, [](gf::GameObject& object, const nlohmann::json&) { object.AddComponent<T>(); });
-}
-}  // namespace
 
 void RegisterGameComponents() {
   gf::RegisterRenderComponents();
@@ -29,5 +22,6 @@ void RegisterGameComponents() {
   RegisterGearModels();
   RegisterTowerComponents();
   RegisterTowerModels();
-  RegisterPlain<LoadingWindow>("LoadingWindow");
+  RegisterUiWindows();
+  RegisterGameWindows();
 }

@@ -3,8 +3,13 @@
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
 #include "tower/BallViewMgr.h"
+#include "ui/MainWindow.h"
+#include "ui/WindowMgr.h"
 
-void InBattle::Start() { PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState); }
+void InBattle::Start() {
+  WindowMgr::Instance().OpenWindow<MainWindow>();
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);
+}
 
 void InBattle::Update(float) {
   GearMgr::Instance().Update();
@@ -12,4 +17,7 @@ void InBattle::Update(float) {
   PlayerInputMgr::Instance().Update();
 }
 
-void InBattle::Over() { PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput); }
+void InBattle::Over() {
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  WindowMgr::Instance().CloseWindow<MainWindow>();
+}

@@ -3,8 +3,10 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/Send.h"
 #include "gears/Constant.h"
+#include "monetization/ZorAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
+#include "platform/publisher/Publisher.h"
 
 #include <algorithm>
 
@@ -43,5 +45,7 @@ void UpgradeInfo::Upgrade() {
     return;
   }
   SetGrade(_Grade + 1);
+  if (UpgradeType == ::GearType::Ball) gf::publisher::Analytics().LevelTotalEvent();
   Send::SendMsg(SendType::GearUpgradeInfoUp, MsgArgs{static_cast<int>(World), this});
+  ZorAdMgr::Instance().ShowInterstitialAD(ADType::WhenUpgrade);
 }

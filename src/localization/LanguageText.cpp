@@ -1,7 +1,10 @@
 // Lookups of the language table in the player's language.
+#include "frame/MsgValue.h"
 #include "localization/LanguageMgr.h"
 #include "persistence/RefLanguage.h"
 #include "platform/Log.h"
+
+#include <fmt/args.h>
 
 namespace {
 
@@ -33,7 +36,38 @@ std::string WithLineBreaks(const std::string& text) {
   return out;
 }
 
+// Text arguments as they read on screen; other kinds are not meant for texts.
+void PushArg(fmt::dynamic_format_arg_store<fmt::format_context>& store, const MsgValue& v) {
+  if (v.Is<int>()) {
+    store.push_back(v.As<int>());
+  } else if (v.Is<float>()) {
+    store.push_back(v.As<float>());
+  } else if (v.Is<double>()) {
+    store.push_back(v.As<double>());
+  } else if (v.Is<bool>()) {
+    store.push_back(v.As<bool>() ? "True" : "False");
+  } else if (v.Is<std::string>()) {
+    store.push_back(v.AsString());
+  } else {
+    store.push_back("");
+  }
+}
+
 }  // namespace
+
+std::string RefLanguage::GetValueParam(std::string_view _key, std::span<const MsgValue> _obj) {
+  const std::string pattern = GetValue(_key);
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const MsgValue& v : _obj) PushArg(store, v);
+  try {
+    return fmt::vformat(pattern, store);
+  } catch (const fmt::format_error& e) {
+    // A translator's typo must not take the game down: the key still tells what was meant.
+    gf::log::Warn("RefLanguage key:{0}: the text \"{1}\" does not fit its {2} arguments ({3})", _key,
+                  pattern, _obj.size(), e.what());
+    return std::string(_key);
+  }
+}
 
 std::string RefLanguage::GetValue(std::string_view _key) {
   if (_key.empty()) return {};

@@ -1,7 +1,9 @@
 #include "monetization/AdTip.h"
 
-#include "persistence/RefLanguage.h"
 #include "platform/Log.h"
+#include "ui/MsgTipWindow.h"
 
-// Until the message-tip window exists the tip goes to the log only.
-void ShowAdTip(std::string_view key) { gf::log::Info("tip: {0}", RefLanguage::GetValue(key)); }
+void ShowAdTip(std::string_view key) {
+  gf::log::Info("tip: {0}", key);
+  if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip(key);
+}

@@ -5,7 +5,10 @@
 #include "persistence/RefBase.h"
 
 #include <array>
+#include <span>
 #include <utility>
+
+class MsgValue;
 
 class RefLanguage : public RefRow<RefLanguage, std::string> {
  public:
@@ -37,6 +40,9 @@ class RefLanguage : public RefRow<RefLanguage, std::string> {
   // The text of key in the player's language (LanguageMgr.CurLang); the key itself when the
   // table has no text for it. Defined with the language manager.
   static std::string GetValue(std::string_view _key);
+  // GetValue(_key) as a pattern with {0}, {1} ... placeholders filled from _obj; the key itself
+  // (and a log line) when the translation is not a pattern those arguments fit.
+  static std::string GetValueParam(std::string_view _key, std::span<const MsgValue> _obj);
 
   std::string_view GetFirstKeyName() const override { return "Key"; }
   bool LoadByLine(const TableRow& _value, int _line) override;

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/tween/TweenRunner.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ bool Engine::RunFrame() {
   PhysicsWorld::Get().Simulate(dt);
   scene.Update(dt);
   RoutineHost::StepAll();
+  TweenRunner::Get().Step(dt);
   host_.Render();
   scene.LateUpdate(dt);
   scene.FreeDestroyed();

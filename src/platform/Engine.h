@@ -1,6 +1,6 @@
 // The frame loop. Each frame, in this order: host events (focus changes reach the components),
 // scripted input, the fixed physics steps with their contact callbacks, per-frame updates
-// (components in order of creation, so the entry behaviour runs first), resumed routines,
+// (components in order of creation, so the entry behaviour runs first), resumed routines, tweens,
 // drawing, then the end-of-frame calls. Frame time is clamped to 1/3 s.
 #pragma once
 

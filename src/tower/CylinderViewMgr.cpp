@@ -116,7 +116,7 @@ void CylinderViewMgr::BuyCyliner() {
   if (price > CurrencyMgr::Instance().Gold()) return;
   if (button != nullptr) ViewDistribute::GetFloorUnlockFX(button->transform().position());
   CurrencyMgr::Instance().MinusCoin(price);
-  info.AddCylineder();
+  CylinderWorldInfoMgr::Instance().CurWorldAddCylinder();
   AddView(info);
   RefreshBuyBtn();
 }

@@ -3,6 +3,7 @@
 #include "frame/Send.h"
 #include "gears/Constant.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "monetization/ZorAdMgr.h"
 #include "platform/Time.h"
 #include "tower/CylinderWorldInfoW1.h"
 #include "tower/CylinderWorldInfoW2.h"
@@ -60,6 +61,11 @@ CylinderWorldInfo& CylinderWorldInfoMgr::GetCylinderWorldInfo(int32_t WorldIndex
 
 CylinderWorldInfo& CylinderWorldInfoMgr::GetCurWorldInfo() {
   return GetCylinderWorldInfo(GearWorldInfoMgr::Instance().CurWorldIndex());
+}
+
+void CylinderWorldInfoMgr::CurWorldAddCylinder() {
+  GetCurWorldInfo().AddCylineder();
+  ZorAdMgr::Instance().ShowInterstitialAD(ADType::WhenAddCylinerLayer);
 }
 
 void CylinderWorldInfoMgr::LogPropTime(std::span<const std::pair<int32_t, float>> livePropCDs) {

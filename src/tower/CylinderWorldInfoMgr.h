@@ -32,6 +32,9 @@ class CylinderWorldInfoMgr : public Singleton<CylinderWorldInfoMgr> {
   // The record of WorldIndex, of the variant for its world type.
   CylinderWorldInfo& GetCylinderWorldInfo(int32_t WorldIndex);
   CylinderWorldInfo& GetCurWorldInfo();
+  // Adds a layer to the current world's tower (saved, UnlockCylineder sent), then asks for an
+  // interstitial advert. The caller has taken the price.
+  void CurWorldAddCylinder();
 
   // Before leaving the current world: keeps (cylinder order, seconds left) of every live prop
   // whose cooldown is above MinKeptPropCD, replacing what was kept before.

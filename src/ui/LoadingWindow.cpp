@@ -2,25 +2,31 @@
 
 #include "persistence/RefLanguage.h"
 #include "platform/GameObject.h"
-#include "platform/render/ScreenQuad.h"
-#include "platform/render/ScreenText.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 
 void LoadingWindow::InitCtrl() {
-  if (gf::GameObject* fill = gameObject().Find("Root/Bar/Fill")) barFill = fill->GetComponent<gf::ScreenQuad>();
-  if (gf::GameObject* tip = gameObject().Find("Root/Tip")) txtTip = tip->GetComponent<gf::ScreenText>();
-  if (barFill != nullptr) barWidth = barFill->size().x;
+  if (gf::GameObject* fill = gameObject().Find("Root/Bar/Fill")) barFill = fill->GetComponent<gf::Image>();
+  if (gf::GameObject* tip = gameObject().Find("Root/Tip")) txtTip = tip->GetComponent<gf::Text>();
 }
 
-void LoadingWindow::OnPreOpen() { elapsed = 0.0f; }
+void LoadingWindow::OnPreOpen() {
+  elapsed = 0.0f;
+  Refresh();
+}
 
 void LoadingWindow::Update(float dt) {
   elapsed += dt;
-  if (barFill != nullptr) {
-    const float share = std::clamp(elapsed / FillTime, 0.0f, 1.0f);
-    barFill->SetRect(barFill->position(), {barWidth * share, barFill->size().y}, barFill->units());
+  Refresh();
+}
+
+void LoadingWindow::Refresh() {
+  if (barFill != nullptr) barFill->SetFillAmount(std::clamp(elapsed / FillTime, 0.0f, 1.0f));
+  // The tables load after the window opens, so the text is looked up until they are there.
+  if (txtTip != nullptr) {
+    std::string text = RefLanguage::GetValue("Loading...");
+    if (text != txtTip->text()) txtTip->SetText(std::move(text));
   }
-  // The tables load after the window opens, so the text is looked up once they are there.
-  if (txtTip != nullptr) txtTip->SetText(RefLanguage::GetValue("Loading..."));
 }

@@ -1,17 +1,17 @@
 // The loading screen shown while the game starts: the title, a line of text and a bar that
-// fills over the loading second.
+// fills over the loading second. Sits on the System layer.
 #pragma once
 
-#include "ui/BaseWindow.h"
+#include "ui/BaseWindowWrapper.h"
 
 #include <string_view>
 
 namespace gf {
-class ScreenQuad;
-class ScreenText;
+class Image;
+class Text;
 }  // namespace gf
 
-class LoadingWindow : public BaseWindow {
+class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
  public:
   static constexpr std::string_view WindowName = "LoadingWindow";
   // Seconds the bar takes to fill: the time the game stays in loading.
@@ -22,8 +22,9 @@ class LoadingWindow : public BaseWindow {
   void Update(float dt) override;
 
  private:
-  gf::ScreenQuad* barFill = nullptr;
-  gf::ScreenText* txtTip = nullptr;
+  void Refresh();
+
+  gf::Image* barFill = nullptr;
+  gf::Text* txtTip = nullptr;
   float elapsed = 0.0f;
-  float barWidth = 0.0f;
 };

@@ -6,6 +6,8 @@
 #include "frame/ToolMgr.h"
 #include "gears/GearStoneMgr.h"
 #include "gears/UpgradeMgr.h"
+#include "monetization/ZorAdMgr.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -25,6 +27,7 @@
 #include "ui/WindowMgr.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 BroadcastCallBack GoldListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGoldChange>(w); }
@@ -69,9 +72,11 @@ void MainWindow::InitCtrl() {
   turnWorldModule = std::make_unique<TurnWorldModule>(FindCtrl<gf::Button>(root, "Root/TunrLeft"),
                                                       FindCtrl<gf::Button>(root, "Root/TurnRight"));
   boostModuleUI = std::make_unique<BoostModuleUI>(FindObj(root, "Root/btnBoost"));
+  for (const char* path : {"Root/btnBuy/label", "Root/btnUpgrade/label"}) labels.emplace_back(root, path);
 }
 
 void MainWindow::OnPreOpen() {
+  for (KeyedLabel& label : labels) label.Refresh();
   RefreshADTicket(MsgArgs::Empty());
   OnGetProp(MsgArgs::Empty());
   DelectFocustime = 0.0f;
@@ -115,9 +120,8 @@ void MainWindow::OnGetProp(const MsgArgs&) {
   if (btnPropMove != nullptr) btnPropMove->gameObject().SetActive(!PropViewMgr::Instance().dictionary.empty());
 }
 
-// Advert tickets come with the advert manager; until then the player holds none.
 void MainWindow::RefreshADTicket(const MsgArgs&) {
-  if (ADTicketNum != nullptr) ADTicketNum->SetText("0");
+  if (ADTicketNum != nullptr) ADTicketNum->SetText(std::to_string(ZorAdMgr::Instance().ZorSkinADTicket.SkinADTime()));
 }
 
 void MainWindow::OpenShop() { OpenWindowIfBuilt("ShopWindow"); }
@@ -143,17 +147,17 @@ void MainWindow::KeepBinInPlace() {
   const gf::Camera* camera = gf::Camera::Main();
   if (camera == nullptr || TrashbinRoot == nullptr || BGRoot == nullptr || btnPropMove == nullptr) return;
   auto* bin = TrashbinRoot->GetComponent<gf::RectTransform>();
+  const auto* columnRect = btnPropMove->gameObject().GetComponent<gf::RectTransform>();
   const gf::Canvas* canvas = gf::Canvas::Of(*BGRoot);
-  const glm::ivec2 screen = camera->pixelSize();
+  const glm::ivec2 screen = gf::app::ScreenSize();
   const std::optional<gf::UiFrame> frame = gf::FrameOf(*BGRoot, screen);
-  const std::optional<gf::UiRect> column = btnPropMove->GetComponent<gf::RectTransform>() != nullptr
-                                               ? btnPropMove->GetComponent<gf::RectTransform>()->CanvasRect()
-                                               : std::nullopt;
-  if (bin == nullptr || canvas == nullptr || !frame || !column) return;
+  if (bin == nullptr || columnRect == nullptr || canvas == nullptr || !frame) return;
+  const std::optional<gf::UiRect> column = columnRect->CanvasRect();
+  if (!column) return;
   const glm::vec3 pixel = camera->WorldToScreenPoint(FixedWorldPos);
   const std::optional<glm::vec2> point = canvas->PixelsToCanvas(glm::vec2(pixel), screen);
   if (!point) return;
-  const glm::vec2 local = frame->ToLocal(glm::vec2(column->Center().x, point->y));
+  const glm::vec2 local = frame->ToLocal(glm::vec2(column->center().x, point->y));
   bin->SetAnchoredPosition(local);
 }
 

@@ -8,6 +8,7 @@
 #include "frame/MsgArgs.h"
 #include "gears/GearInputLinks.h"
 #include "ui/BaseWindow.h"
+#include "ui/PanelText.h"
 #include "ui/TurnWorldModule.h"
 
 #include <glm/vec2.hpp>
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace gf {
 class Button;
@@ -64,6 +66,7 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   gf::Text* ADTicketNum = nullptr;
   std::unique_ptr<TurnWorldModule> turnWorldModule;
   std::unique_ptr<BoostModuleUI> boostModuleUI;
+  std::vector<KeyedLabel> labels;
 
   float DelectFocustime = 0.0f;  // 0 closed … 1 open
   float IconScale = 1.0f;

@@ -4,28 +4,49 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
+#include "ui/MaskItemView.h"
+#include "ui/UIRootTwoD.h"
+#include "ui/WindowInfo.h"
 
 #include <algorithm>
+#include <limits>
+
+void WindowMgr::Clear() {
+  allList.clear();
+  openList.clear();
+  maskItemViewList.clear();
+}
 
 BaseWindow* WindowMgr::GetWindow(std::string_view name) {
   if (const auto it = allList.find(name); it != allList.end()) return it->second;
-  const gf::Template* tmpl = LocalAssetMgr::Instance().Load_UI(std::string(name));
+  return CreateWindow(name);
+}
+
+BaseWindow* WindowMgr::CreateWindow(std::string_view name) {
+  const gf::Template* tmpl = LocalAssetMgr::Instance().Load_UI(name);
   if (tmpl == nullptr) {
     gf::log::Error("无法获得窗口{0}资源！", name);
     return nullptr;
   }
   gf::GameObject* object = tmpl->Instantiate(nullptr);
-  object->SetName("Win_" + std::string(name));
-  object->SetActive(false);
   object->SetPersistent(true);
   auto* window = object->GetComponent<BaseWindow>();
   if (window == nullptr) {
     gf::log::Error("预制上没有挂对应的脚本:{0}", name);
+    // Nothing can ever use it, and a fresh copy would fail the same way.
+    gf::GameObject::Destroy(object);
     return nullptr;
   }
-  window->InitCtrl();
+  window->Create(std::string(name));
+  object->SetName("Win_" + std::string(name));
+  object->SetActive(false);
+  WinSetParent(*window);
   allList.emplace(std::string(name), window);
   return window;
+}
+
+void WindowMgr::WinSetParent(BaseWindow& window) {
+  if (UIRootTwoD* root = UIRootTwoD::Ensure()) root->SortWindow(window.transform(), window.windowInfo().windowType);
 }
 
 void WindowMgr::OpenWindow(std::string_view name) {
@@ -35,20 +56,50 @@ void WindowMgr::OpenWindow(std::string_view name) {
     return;
   }
   if (window->hasOpen) return;
+  if (const int32_t group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
   openList.emplace_back(name);
-  window->transform().SetSiblingIndex(1 << 30);
+  window->transform().SetSiblingIndex(std::numeric_limits<int>::max());
   window->DoOpen();
 }
 
-void WindowMgr::CloseWindow(std::string_view name) {
-  BaseWindow* window = GetWindow(name);
+void WindowMgr::CloseWindow(std::string_view winName) {
+  BaseWindow* window = GetWindow(winName);
   if (window == nullptr) {
-    gf::log::Error("open window fail window is null {0}", name);
+    gf::log::Error("open window fail window is null {0}", winName);
     return;
   }
   if (!window->hasOpen) return;
-  std::erase(openList, name);
-  window->DoClose();
+  if (const auto it = std::find(openList.begin(), openList.end(), winName); it != openList.end()) openList.erase(it);
+  window->DoClose(true);
+}
+
+void WindowMgr::CloseGroupWindow(int32_t group) {
+  const std::vector<std::string> open = openList;  // closing edits the list
+  for (const std::string& name : open) {
+    BaseWindow* window = GetWindow(name);
+    if (window != nullptr && window->windowInfo().group == group) window->CloseWindow();
+  }
+}
+
+MaskItemView* WindowMgr::GetMaskView(gf::Transform& winTR) {
+  MaskItemView* view = nullptr;
+  for (MaskItemView* m : maskItemViewList) {
+    if (m->State == UIMaskState::None) {
+      view = m;
+      break;
+    }
+  }
+  if (view == nullptr) {
+    const gf::Template* tmpl = LocalAssetMgr::Instance().LoadUITemplate("WindowMask");
+    if (tmpl == nullptr) return nullptr;
+    gf::GameObject* object = tmpl->Instantiate(nullptr);
+    object->SetPersistent(true);
+    view = object->GetComponent<MaskItemView>();
+    if (view == nullptr) view = object->AddComponent<MaskItemView>();
+    maskItemViewList.push_back(view);
+  }
+  view->SetData(winTR);
+  return view;
 }
 
 bool WindowMgr::IsOpen(std::string_view name) const {

@@ -1,13 +1,15 @@
 // The OpenGL 3.3 core renderer. Sections: GL helpers · render targets (MSAA and resolve) ·
 // mesh buffers · collecting the scene · 3D pass (background, instanced batches, world texts,
 // transparent objects, world-space canvases) · screen pass (screen quads and texts, then the
-// screen-space canvases by layer) · read-back.
+// screen-space canvases by layer, each followed by its interface-layer meshes and texts) ·
+// read-back.
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ImmediateDraw.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderLayers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenQuad.h"
 #include "platform/render/ScreenText.h"
@@ -15,6 +17,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextShaper.h"
 #include "platform/render/UiPass.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFrame.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -88,6 +93,14 @@ struct DrawItem {
   float depth;
 };
 
+// An interface-layer mesh or text and the matrix from its own space into its canvas's units.
+struct CanvasDraw {
+  const Canvas* canvas;
+  DrawItem item;            // meshes
+  const TextMesh* text;     // or a text
+  glm::mat4 toCanvas;
+};
+
 struct TextVertex {
   glm::vec3 position;
   glm::vec2 uv;
@@ -127,6 +140,13 @@ const glm::vec3 kLightColor(1.35f, 1.2f, 1.0f);
 const glm::vec3 kSky(0.62f, 0.68f, 0.78f);
 const glm::vec3 kGround(0.22f, 0.2f, 0.19f);
 const glm::vec4 kWorldTextOutline(0.08f, 0.08f, 0.1f, 0.85f);
+// Canvas units in front of and behind a canvas's plane that its meshes may use.
+constexpr float kCanvasDepth = 2000.0f;
+
+glm::mat4 LocalMatrix(const Transform& t) {
+  return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+         glm::scale(glm::mat4(1.0f), t.localScale());
+}
 
 class GlRenderer final : public Renderer {
  public:
@@ -145,7 +165,11 @@ class GlRenderer final : public Renderer {
   void AddDrawItem(const std::shared_ptr<const Mesh>& mesh, const Material& material,
                    const Instance& instance);
   void DrawBackground(const Camera& camera);
-  void DrawMeshes(const Camera& camera);
+  void DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const glm::vec3& fwd,
+                  std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
+  bool CanvasPlacement(const GameObject& object, const Canvas*& canvas, glm::mat4& toCanvas);
+  void CollectCanvasDraw(GameObject& object, const DrawItem* item, const TextMesh* text);
+  void DrawCanvasObjects(const Canvas& canvas, glm::vec2 units);
   void DrawBatch(const DrawItem* items, size_t count, size_t firstInstance);
   void DrawWorldTexts(const Camera& camera);
   void DrawScreen(glm::ivec2 size);
@@ -185,6 +209,13 @@ class GlRenderer final : public Renderer {
   std::vector<TextVertex> textVertices_;
   std::vector<QuadVertex> quadVertices_;
   std::vector<ScreenRun> runs_;
+  std::vector<CanvasDraw> canvasDraws_;
+  std::vector<DrawItem> canvasOpaque_, canvasTransparent_;
+  glm::ivec2 size_{0, 0};
+  // The element whose frame was computed last while collecting (many meshes share one).
+  const GameObject* framedElement_ = nullptr;
+  const Canvas* framedCanvas_ = nullptr;
+  glm::mat4 framedToCanvas_{1.0f};
 };
 
 bool GlRenderer::Init() {
@@ -337,13 +368,23 @@ void GlRenderer::SweepMeshes() {
 
 void GlRenderer::Collect(GameObject& object) {
   if (!object.activeInHierarchy()) return;
+  const bool ui = object.layer() == UiLayer;
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
     Component* c = component.get();
     if (auto* r = dynamic_cast<MeshRenderer*>(c)) {
       if (!r->mesh() || !r->sharedMaterial()) continue;
+      if (ui) {
+        const DrawItem item{&r->mesh(), r->sharedMaterial().get(), {glm::mat4(1.0f), r->color()}, 0.0f};
+        CollectCanvasDraw(object, &item, nullptr);
+        continue;
+      }
       AddDrawItem(r->mesh(), *r->sharedMaterial(), {object.transform().localToWorld(), r->color()});
     } else if (auto* t = dynamic_cast<TextMesh*>(c)) {
+      if (ui) {
+        CollectCanvasDraw(object, nullptr, t);
+        continue;
+      }
       texts_.push_back(t);
     } else if (auto* q = dynamic_cast<ScreenQuad*>(c)) {
       screenItems_.push_back({q->order(), int(screenItems_.size()), q, nullptr});
@@ -352,6 +393,36 @@ void GlRenderer::Collect(GameObject& object) {
     }
   }
   for (Transform* child : object.transform().children()) Collect(child->gameObject());
+}
+
+// The nearest interface element at or above the object gives the canvas placement; the 3D
+// local placements of the objects below it (a model's tilt, its turning wheel) apply on top.
+bool GlRenderer::CanvasPlacement(const GameObject& object, const Canvas*& canvas, glm::mat4& toCanvas) {
+  glm::mat4 below(1.0f);
+  const GameObject* at = &object;
+  while (at != nullptr && at->GetComponent<RectTransform>() == nullptr && at->GetComponent<Canvas>() == nullptr) {
+    below = LocalMatrix(at->transform()) * below;
+    at = at->parent();
+  }
+  if (at == nullptr) return false;
+  if (at != framedElement_) {
+    const std::optional<UiFrame> frame = FrameOf(*at, size_);
+    if (!frame || frame->canvas->renderMode() != CanvasRenderMode::ScreenSpace) return false;
+    framedElement_ = at;
+    framedCanvas_ = frame->canvas;
+    framedToCanvas_ = frame->toCanvas;
+  }
+  canvas = framedCanvas_;
+  toCanvas = framedToCanvas_ * below;
+  return true;
+}
+
+// Interface-layer objects outside a screen-space canvas are not drawn at all.
+void GlRenderer::CollectCanvasDraw(GameObject& object, const DrawItem* item, const TextMesh* text) {
+  CanvasDraw draw{nullptr, item != nullptr ? *item : DrawItem{}, text, glm::mat4(1.0f)};
+  if (!CanvasPlacement(object, draw.canvas, draw.toCanvas)) return;
+  draw.item.instance.model = draw.toCanvas;
+  canvasDraws_.push_back(draw);
 }
 
 void GlRenderer::CollectImmediate() {
@@ -398,24 +469,23 @@ void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInst
   glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
 }
 
-void GlRenderer::DrawMeshes(const Camera& camera) {
-  const glm::vec3 eye = camera.transform().position(), fwd = camera.forward();
-  for (DrawItem& item : transparent_) item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, fwd);
+void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const glm::vec3& fwd,
+                            std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+  for (DrawItem& item : transparent) item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, fwd);
   auto key = [](const DrawItem& d) {
     return std::tuple(int(d.material->kind()), d.material, (*d.mesh)->id());
   };
-  std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
-  std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+  std::sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+  std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
   instances_.clear();
-  for (const DrawItem& d : opaque_) instances_.push_back(d.instance);
-  for (const DrawItem& d : transparent_) instances_.push_back(d.instance);
+  for (const DrawItem& d : opaque) instances_.push_back(d.instance);
+  for (const DrawItem& d : transparent) instances_.push_back(d.instance);
   if (instances_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 
   const GLuint p = meshProgram_;
   glUseProgram(p);
-  const glm::mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
   glUniformMatrix4fv(Loc(p, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform3fv(Loc(p, "uCameraPos"), 1, glm::value_ptr(eye));
   glUniform3fv(Loc(p, "uLightDir"), 1, glm::value_ptr(kLightDir));
@@ -429,16 +499,16 @@ void GlRenderer::DrawMeshes(const Camera& camera) {
   // Our world is left-handed, so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  for (size_t i = 0; i < opaque_.size();) {
+  for (size_t i = 0; i < opaque.size();) {
     size_t j = i + 1;
-    while (j < opaque_.size() && key(opaque_[j]) == key(opaque_[i])) ++j;
-    DrawBatch(&opaque_[i], j - i, i);
+    while (j < opaque.size() && key(opaque[j]) == key(opaque[i])) ++j;
+    DrawBatch(&opaque[i], j - i, i);
     i = j;
   }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (size_t i = 0; i < transparent_.size(); ++i) DrawBatch(&transparent_[i], 1, opaque_.size() + i);
+  for (size_t i = 0; i < transparent.size(); ++i) DrawBatch(&transparent[i], 1, opaque.size() + i);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
 }
@@ -579,6 +649,53 @@ void GlRenderer::DrawScreen(glm::ivec2 size) {
   }
 }
 
+// ---- interface-layer objects ------------------------------------------------------------------
+
+// Over the canvas just drawn: an orthographic view of canvas units, y up, z away from the viewer
+// as in the world, with a depth range of its own.
+void GlRenderer::DrawCanvasObjects(const Canvas& canvas, glm::vec2 units) {
+  canvasOpaque_.clear();
+  canvasTransparent_.clear();
+  bool anyText = false;
+  for (const CanvasDraw& d : canvasDraws_) {
+    if (d.canvas != &canvas) continue;
+    if (d.text != nullptr) {
+      anyText = true;
+      continue;
+    }
+    const bool clear = !d.item.material->transparent() && d.item.instance.color.a >= 0.999f;
+    (clear ? canvasOpaque_ : canvasTransparent_).push_back(d.item);
+  }
+  if (canvasOpaque_.empty() && canvasTransparent_.empty() && !anyText) return;
+  const glm::mat4 viewProj = glm::ortho(0.0f, units.x, 0.0f, units.y, 0.0f, 2.0f * kCanvasDepth) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
+                             glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, kCanvasDepth));
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawMeshes(viewProj, glm::vec3(0.5f * units, -kCanvasDepth), glm::vec3(0, 0, 1), canvasOpaque_, canvasTransparent_);
+  if (!anyText) return;
+  textVertices_.clear();
+  for (const CanvasDraw& d : canvasDraws_) {
+    if (d.canvas != &canvas || d.text == nullptr || d.text->text().empty()) continue;
+    const TextMesh& t = *d.text;
+    glm::mat4 emToCanvas = d.toCanvas * glm::scale(glm::mat4(1.0f), glm::vec3(t.fontSize()));
+    if (t.faceCamera()) {
+      // Facing the viewer of a canvas is lying in its plane.
+      const glm::vec3 scale(glm::length(glm::vec3(d.toCanvas[0])), glm::length(glm::vec3(d.toCanvas[1])),
+                            glm::length(glm::vec3(d.toCanvas[2])));
+      emToCanvas = glm::translate(glm::mat4(1.0f), glm::vec3(d.toCanvas[3])) *
+                   glm::scale(glm::mat4(1.0f), scale * t.fontSize());
+    }
+    EmitText(Shape(t.text(), t.bold()), t.align(), t.color(), emToCanvas, textVertices_);
+  }
+  UploadAtlas();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  DrawTextVertices(textVertices_, 0, int(textVertices_.size()), viewProj, kWorldTextOutline);
+  glDepthMask(GL_TRUE);
+}
+
 // ---- the frame --------------------------------------------------------------------------------
 
 void GlRenderer::Draw(glm::ivec2 size) {
@@ -595,6 +712,9 @@ void GlRenderer::Draw(glm::ivec2 size) {
   transparent_.clear();
   texts_.clear();
   screenItems_.clear();
+  canvasDraws_.clear();
+  size_ = size;
+  framedElement_ = nullptr;
   for (GameObject* root : Scene::Get().roots()) Collect(*root);
   CollectImmediate();
 
@@ -602,7 +722,8 @@ void GlRenderer::Draw(glm::ivec2 size) {
   if (camera) {
     camera->SetPixelSize(size);
     DrawBackground(*camera);
-    DrawMeshes(*camera);
+    DrawMeshes(camera->projectionMatrix() * camera->viewMatrix(), camera->transform().position(), camera->forward(),
+               opaque_, transparent_);
     DrawWorldTexts(*camera);
   }
   ui_.Build(size, atlas_);
@@ -613,7 +734,7 @@ void GlRenderer::Draw(glm::ivec2 size) {
     ui_.Build(size, atlas_);
     UploadAtlas();
   }
-  ui_.DrawScreen(size, atlasTexture_);
+  ui_.DrawScreen(size, atlasTexture_, [this](const Canvas& canvas, glm::vec2 units) { DrawCanvasObjects(canvas, units); });
 
   if (samples_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);

@@ -181,13 +181,15 @@ void UiPass::DrawWorld(const Camera& camera, GLuint atlasTexture) {
   glDepthMask(GL_TRUE);
 }
 
-void UiPass::DrawScreen(glm::ivec2 screen, GLuint atlasTexture) {
-  glDisable(GL_DEPTH_TEST);
+void UiPass::DrawScreen(glm::ivec2 screen, GLuint atlasTexture,
+                        const std::function<void(const Canvas&, glm::vec2 units)>& afterCanvas) {
   for (size_t i = 0; i < canvases_.size(); ++i) {
     const Canvas& c = *built_[i].canvas;
     if (c.renderMode() != CanvasRenderMode::ScreenSpace) continue;
     const glm::vec2 units = glm::vec2(screen) / c.ScaleFactor(screen);
+    glDisable(GL_DEPTH_TEST);
     DrawMesh(built_[i].mesh, glm::ortho(0.0f, units.x, 0.0f, units.y, -1.0f, 1.0f), atlasTexture);
+    if (afterCanvas) afterCanvas(c, units);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,10 @@ class UiPass {
   // Whether the atlas dropped glyph places since Build (then Build again).
   bool Stale(const GlyphAtlas& atlas) const;
   void DrawWorld(const Camera& camera, GLuint atlasTexture);
-  void DrawScreen(glm::ivec2 screen, GLuint atlasTexture);
+  // afterCanvas runs after each screen-space canvas with its size in canvas units, so what
+  // belongs to that canvas can be drawn over it and under the canvases above.
+  void DrawScreen(glm::ivec2 screen, GLuint atlasTexture,
+                  const std::function<void(const Canvas&, glm::vec2 units)>& afterCanvas);
 
  private:
   struct Built {

@@ -133,21 +133,21 @@ Tween Move(Transform& target, const glm::vec3& to, float duration) {
   TweenRunner& runner = TweenRunner::Get();
   const uint32_t i = runner.Make(TweenRunner::Kind::Move, &target, nullptr, duration);
   runner.slots_[i].to = to;
-  return Tween(i, runner.slots_[i].generation);
+  return runner.Handle(i);
 }
 
 Tween LocalMove(Transform& target, const glm::vec3& to, float duration) {
   TweenRunner& runner = TweenRunner::Get();
   const uint32_t i = runner.Make(TweenRunner::Kind::LocalMove, &target, nullptr, duration);
   runner.slots_[i].to = to;
-  return Tween(i, runner.slots_[i].generation);
+  return runner.Handle(i);
 }
 
 Tween Scale(Transform& target, const glm::vec3& to, float duration) {
   TweenRunner& runner = TweenRunner::Get();
   const uint32_t i = runner.Make(TweenRunner::Kind::Scale, &target, nullptr, duration);
   runner.slots_[i].to = to;
-  return Tween(i, runner.slots_[i].generation);
+  return runner.Handle(i);
 }
 
 Tween Scale(Transform& target, float to, float duration) { return Scale(target, glm::vec3(to), duration); }
@@ -156,7 +156,7 @@ Tween Fade(CanvasGroup& target, float to, float duration) {
   TweenRunner& runner = TweenRunner::Get();
   const uint32_t i = runner.Make(TweenRunner::Kind::Fade, nullptr, &target, duration);
   runner.slots_[i].to = glm::vec3(to);
-  return Tween(i, runner.slots_[i].generation);
+  return runner.Handle(i);
 }
 
 Tween Path(Transform& target, std::span<const glm::vec3> waypoints, float duration, PathSpace space) {
@@ -172,18 +172,20 @@ Tween Path(Transform& target, std::span<const glm::vec3> waypoints, float durati
   std::copy(waypoints.begin(), waypoints.end(), slot.points.begin() + 1);
   slot.distance.assign(waypoints.size() * kSamplesPerSegment + 1, 0.0f);
   slot.to = waypoints.back();
-  return Tween(i, slot.generation);
+  return runner.Handle(i);
 }
 
 Sequence NewSequence() {
   TweenRunner& runner = TweenRunner::Get();
   const uint32_t i = runner.Make(TweenRunner::Kind::Sequence, nullptr, nullptr, 0.0f);
-  return Sequence(i, runner.slots_[i].generation);
+  return Sequence(runner.Handle(i));
 }
 
 }  // namespace tween
 
 // --- the runner ------------------------------------------------------------------------------
+
+Tween TweenRunner::Handle(uint32_t index) const { return Tween(index, slots_[index].generation); }
 
 TweenRunner& TweenRunner::Get() {
   static TweenRunner runner;
@@ -234,7 +236,7 @@ void TweenRunner::AddStep(const Tween& sequence, const Tween& child, std::functi
                           bool join) {
   Slot* seq = Find(sequence);
   if (seq == nullptr || seq->kind != Kind::Sequence) return;
-  Step step;
+  SeqStep step;
   step.callback = std::move(callback);
   if (child.generation_ != 0) {
     Slot* c = Find(child);
@@ -278,7 +280,7 @@ void TweenRunner::SetSequenceTime(uint32_t index, float time) {
   slots_[index].elapsed = time;
   // Indexes, not references: a callback may make tweens and so move the slots.
   for (size_t k = 0; k < slots_[index].steps.size(); ++k) {
-    Step& step = slots_[index].steps[k];
+    SeqStep& step = slots_[index].steps[k];
     if (step.done || time < step.at) continue;
     if (step.child != kNone) {
       const Slot& c = slots_[step.child];
@@ -347,11 +349,11 @@ void TweenRunner::Free(uint32_t index) {
   s.transform = nullptr;
   s.group = nullptr;
   s.owner = nullptr;
-  for (const Step& step : s.steps) {
+  for (const SeqStep& step : s.steps) {
     if (step.child != kNone && slots_[step.child].generation == step.childGeneration) Free(step.child);
   }
   // The step list keeps its capacity for the slot's next use; only its callbacks go now.
-  for (Step& step : slots_[index].steps) step.callback = nullptr;
+  for (SeqStep& step : slots_[index].steps) step.callback = nullptr;
   free_.push_back(index);
 }
 

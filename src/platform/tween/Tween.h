@@ -52,6 +52,11 @@ class Tween {
 
 // A tween made of steps. Append puts a tween after everything so far, Join runs it with the
 // step appended last. A tween added to a sequence is driven by it from then on.
+class Sequence;
+namespace tween {
+Sequence NewSequence();
+}  // namespace tween
+
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -62,7 +67,8 @@ class Sequence : public Tween {
 
  private:
   friend class TweenRunner;
-  using Tween::Tween;
+  friend Sequence tween::NewSequence();
+  explicit Sequence(const Tween& handle) : Tween(handle) {}
 };
 
 enum class PathSpace { World, Local };

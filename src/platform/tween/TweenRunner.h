@@ -43,7 +43,7 @@ class TweenRunner {
   static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
   enum class Kind { Move, LocalMove, Scale, Fade, WorldPath, LocalPath, Sequence };
 
-  struct Step {
+  struct SeqStep {
     float at = 0.0f;  // seconds into the sequence
     uint32_t child = kNone;
     uint32_t childGeneration = 0;
@@ -70,10 +70,11 @@ class TweenRunner {
     uint64_t born = 0;
     std::vector<glm::vec3> points;   // paths: start, waypoints
     std::vector<float> distance;     // paths: arc length at each sample
-    std::vector<Step> steps;         // sequences
+    std::vector<SeqStep> steps;         // sequences
     float lastStart = 0.0f;          // sequences: where the last appended step began
   };
 
+  Tween Handle(uint32_t index) const;
   uint32_t Make(Kind kind, Transform* transform, CanvasGroup* group, float duration);
   Slot* Find(const Tween& handle);
   const Slot* Find(const Tween& handle) const;

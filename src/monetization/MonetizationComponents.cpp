@@ -1,0 +1,6 @@
+#include "monetization/MonetizationComponents.h"
+
+#include "monetization/ADBtnIconProxy.h"
+#include "ui/UiWindows.h"
+
+void RegisterMonetizationComponents() { RegisterWindowComponent<ADBtnIconProxy>("ADBtnIconProxy"); }
