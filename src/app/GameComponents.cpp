@@ -2,13 +2,13 @@
 
 #include "animation/AnimationComponents.h"
 #include "gears/GearModels.h"
-#include "platform/GameObject.h"
-#include "platform/Template.h"
+#include "localization/LocalizationWindows.h"
+#include "monetization/MonetizationComponents.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
 #include "tower/TowerComponents.h"
 #include "tower/TowerModels.h"
-#include "platform/render/RenderComponents.h"
 #include "ui/GameWindows.h"
 #include "ui/UiWindows.h"
 #include "world/WorldComponents.h"
@@ -24,4 +24,6 @@ void RegisterGameComponents() {
   RegisterTowerModels();
   RegisterUiWindows();
   RegisterGameWindows();
+  RegisterMonetizationComponents();
+  RegisterLocalizationWindows();
 }

@@ -17,12 +17,15 @@
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "localization/LanguageMgr.h"
+#include "monetization/NotAdsMgr.h"
+#include "monetization/ZorAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "rendering/MirageRenderCTR.h"
 #include "world/BoardView.h"
@@ -78,6 +81,8 @@ void Launch::Start() {
   PlayerInputMgr& input = PlayerInputMgr::Instance();
   input.gearInputFactory = [] { return std::make_unique<GearInputSelect>(); };
   input.Init();
+  ZorAdMgr::Instance().Init();
+  NotAdsMgr::Instance().init();
   BoostModule::Instance().Init();
 
   FlyRewardMgr::Instance().Init();
@@ -93,6 +98,7 @@ void Launch::Start() {
 void Launch::Update(float) {
   GameStateMgr::Instance().Update();
   BoostModule::Instance().Update();
+  NotAdsMgr::Instance().Update(gf::time::DeltaTime());
   TimeModule::Instance().Update();
 }
 

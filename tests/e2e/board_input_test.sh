@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # Scripted drags on an imported board: onto an equal gear merges the two into one a level
 # higher, onto a free open cell moves the gear there, onto a closed cell leaves it in place.
-set -euo pipefail
-game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 # World 0 (start cell (2, 1)), area 0 open: two level-3 ball gears on (1, 1) and (2, 2).
 python3 - "$dir/save.json" <<'PY'

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A fresh save folder: the game loads for one second, then plays; quitting flushes the store,
 # and a second run reads the values back.
-set -euo pipefail
-game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 "$game" --headless --seconds 0.9 --save-dir "$dir" 2>"$dir/early.log" || fail "early run exited non-zero"
 grep -q "game state: Loading" "$dir/early.log" || fail "not in Loading before 1.0 s"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # Scripted input in a headless run: a malformed script stops before the game starts, a quit
 # command ends the run through the quit path (the save is written), a board cell resolves.
-set -euo pipefail
-game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 printf '# taps\n\nat 1 tap 10 20\nat 2 tap cel 1 1\n' >"$dir/bad.txt"
 set +e

@@ -2,11 +2,7 @@
 # The store and upgrade windows driven with the mouse: on a fresh save the first gear dragged
 # out of the store is placed for free and the slot gets a new offer, and the machine then earns
 # cash; with enough cash imported, the upgrade window's button raises the ball-gear grade.
-set -euo pipefail
-game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 printf '%s\n' 'at 1.6 tap ui Win_MainWindow/Root/btnBuy' \
   'at 2.5 drag ui Win_GearStoreWindow/Root/bg/List/Object_1/DragRange cell 1 1 0.4' >"$dir/buy.txt"

@@ -2,11 +2,7 @@
 # One linked level-3 ball gear, played for 30 seconds: its balls fall through the tower and
 # every cylinder contact pays 27, so the cash is a positive multiple of 27 and matches the
 # contact count the tower writes to the log when the game is saved on quit.
-set -euo pipefail
-game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 # World 0: start cell (2, 1); the ball gear below it, on (2, 0), is linked.
 python3 - "$dir/save.json" <<'PY'

@@ -2,11 +2,7 @@
 # The main window and the store window photographed in English and in Japanese: the accent
 # colours of the buy and upgrade buttons and the store's panels must be there, the store's gear
 # models must show their colour, and the labels must change with the language.
-set -euo pipefail
-game=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 printf 'at 1.6 tap ui Win_MainWindow/Root/btnBuy\n' >"$dir/store.txt"
 shoot() {  # NAME LANG [SCRIPT]
@@ -21,39 +17,10 @@ shoot main_ja ja_JP.UTF-8
 shoot store_en en_US.UTF-8 "$dir/store.txt"
 shoot store_ja ja_JP.UTF-8 "$dir/store.txt"
 
-python3 - "$dir" <<'PY'
-import struct, sys, zlib
-
-def read_png(path):
-    data = open(path, "rb").read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            channels = 4 if colour == 6 else 3
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, stride, n = zlib.decompress(idat), width * channels, channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
-        f, cur = line[0], bytearray(line[1:])
-        for i in range(stride):
-            a = cur[i - n] if i >= n else 0
-            b, c = prev[i], prev[i - n] if i >= n else 0
-            if f == 1: cur[i] = (cur[i] + a) & 255
-            elif f == 2: cur[i] = (cur[i] + b) & 255
-            elif f == 3: cur[i] = (cur[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                cur[i] = (cur[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(cur[x * n:x * n + 3]) for x in range(width)])
-        prev = cur
-    return rows
+python3 - "$dir" "$(dirname "$0")" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from pngread import read_png
 
 def share(rows, y0, y1, test):
     h, w = len(rows), len(rows[0])

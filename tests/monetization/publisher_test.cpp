@@ -1,8 +1,10 @@
 #include "monetization/AdTest.h"
 
+#include "gears/UpgradeInfo.h"
 #include "monetization/ADBtnIconProxy.h"
 #include "platform/GameObject.h"
 #include "platform/publisher/AdPlaceholder.h"
+#include "tower/CylinderWorldInfoMgr.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +99,23 @@ TEST_F(AdTest, SandboxInterstitialShowsAPlaceholderThenRunsItsCloseActions) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["event"], "ad_aa_Total_Event");
   EXPECT_EQ(lines[0]["params"][0], "ad_aa_Interstitial_Showed:ad_WhenAddCylinerLayer_Interstitial_Showed");
+}
+
+TEST_F(AdTest, UpgradesAndNewTowerLayersAskForAnInterstitial) {
+  TempFolder folder;
+  gf::publisher::SetSaveFolder(folder.path());
+  Start(kSandbox);
+  UpgradeInfo ball(GearType::Ball, 0, 30);
+  ball.Upgrade();
+  EXPECT_EQ(ZorAdMgr::Instance().LogIntersitialADType, ADType::WhenUpgrade);
+  RunFrames(1.1f);
+  CylinderWorldInfoMgr::Instance().CurWorldAddCylinder();
+  EXPECT_EQ(ZorAdMgr::Instance().LogIntersitialADType, ADType::WhenAddCylinerLayer);
+  const auto lines = ReadLines(folder.path() / "analytics.jsonl");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]["event"], "LevelTotalEvent");
+  EXPECT_EQ(lines[1]["params"][0], "ad_aa_Interstitial_Showed:ad_WhenUpgrade_Interstitial_Showed");
+  EXPECT_EQ(lines[2]["params"][0], "ad_aa_Interstitial_Showed:ad_WhenAddCylinerLayer_Interstitial_Showed");
 }
 
 TEST_F(AdTest, SandboxRewardedAdvertsCompleteAtOnce) {

@@ -71,14 +71,14 @@ void main() {
   vec3 f0 = mix(vec3(0.04), albedo, uMetallic);
   vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - nv, 5.0) * (0.3 + 0.7 * uSmoothness);
   float power = exp2(1.0 + 10.0 * uSmoothness);
-  float spec = (power + 8.0) / 25.0 * pow(max(dot(n, h), 0.0), power) * nl;
+  float specular = (power + 8.0) / 25.0 * pow(max(dot(n, h), 0.0), power) * nl;
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   // A soft studio around the object: sky above, ground below, a bright band toward the light.
   vec3 r = reflect(-v, n);
   vec3 env = mix(uGround, uSky, smoothstep(-0.1, 0.5, r.y + 0.6 * r.x + 0.15))
            + uLightColor * 0.6 * pow(max(dot(r, l), 0.0), 4.0 + 20.0 * uSmoothness);
   vec3 diffuse = albedo * (1.0 - 0.75 * uMetallic) * (ambient + uLightColor * nl);
-  vec3 color = diffuse + fresnel * (env * mix(0.2, 1.0, uMetallic) + uLightColor * spec);
+  vec3 color = diffuse + fresnel * (env * mix(0.2, 1.0, uMetallic) + uLightColor * specular);
   color += ToLinear(uEmission);
   fragColor = vec4(ToDisplay(color), base.a);
 }
