@@ -31,7 +31,7 @@ void BuyPanle::Refresh(GearStoneItem* item) {
   modle.Return();
   if (shopItem == nullptr || GearBlueMap == nullptr) return;
   modle.Take(shopItem->GeatType(), shopItem->LV(), *GearBlueMap);
-  if (text != nullptr) text->SetText(LevelCaption(shopItem->LV()));
+  SetLevelCaption(text, shopItem->LV());
   GoldChange(MsgArgs::Empty());
 }
 

@@ -1,27 +1,16 @@
 #include "ui/PanelText.h"
 
-#include "persistence/RefLanguage.h"
-#include "platform/Log.h"
+#include "localization/UtilText.h"
 #include "platform/ui/Text.h"
 #include "ui/FindCtrl.h"
 
-#include <fmt/format.h>
-
-std::string LevelCaption(int32_t lv) {
-  static constexpr const char* Key = "LV {0}";
-  const std::string pattern = RefLanguage::GetValue(Key);
-  try {
-    return fmt::format(fmt::runtime(pattern), lv);
-  } catch (const fmt::format_error&) {
-    gf::log::Warn("The text \"{0}\" has a broken pattern: {1}", Key, pattern);
-    return fmt::format(Key, lv);
-  }
+void SetLevelCaption(gf::Text* text, int32_t lv) {
+  const MsgValue args[] = {MsgValue(lv)};
+  Util::SetTextFormat(text, "LV {0}", args);
 }
 
 KeyedLabel::KeyedLabel(const gf::GameObject& root, const char* path) : text_(FindCtrl<gf::Text>(root, path)) {
   if (text_ != nullptr) key_ = text_->text();
 }
 
-void KeyedLabel::Refresh() {
-  if (text_ != nullptr) text_->SetText(RefLanguage::GetValue(key_));
-}
+void KeyedLabel::Refresh() { Util::SetText(text_, key_); }

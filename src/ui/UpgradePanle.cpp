@@ -31,7 +31,7 @@ void UpgradePanle::Refresh(UpgradeInfo* info, bool isFirstOpen) {
   upgradeInfo = info;
   if (upgradeInfo == nullptr) return;
   if (GearBlueMap != nullptr) modle.Take(upgradeInfo->UpgradeType, upgradeInfo->Grade(), *GearBlueMap);
-  if (text != nullptr) text->SetText(LevelCaption(upgradeInfo->Grade()));
+  SetLevelCaption(text, upgradeInfo->Grade());
   RefreshBtn();
   RefreshADBtn(isFirstOpen);
 }
