@@ -13,10 +13,7 @@ class EconomyTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    auto clock = std::make_unique<gf::FakeClock>();
-    clock_ = clock.get();
-    clock_->utcSeconds = 1'700'000'000;
-    gf::SetClock(std::move(clock));
+    UseFakeClock().utcSeconds = 1'700'000'000;
     Listen();
   }
 
@@ -36,7 +33,6 @@ class EconomyTest : public FrameTest {
   static inline std::vector<float> offlineGains;
   static inline std::vector<bool> boostStates;
 
-  gf::FakeClock* clock_ = nullptr;
 
  private:
   static void OnGold(const MsgArgs& objs) {

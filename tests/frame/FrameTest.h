@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override { Fresh(); }
@@ -23,4 +25,13 @@ class FrameTest : public ::testing::Test {
     gf::time::Reset();
     gf::KeyValueStore::Get().OpenInMemory();
   }
+  // Replaces the wall clock for this test; TearDown puts the system clock back.
+  gf::FakeClock& UseFakeClock() {
+    auto clock = std::make_unique<gf::FakeClock>();
+    clock_ = clock.get();
+    gf::SetClock(std::move(clock));
+    return *clock_;
+  }
+
+  gf::FakeClock* clock_ = nullptr;
 };

@@ -12,10 +12,7 @@ class TimeModuleTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    auto clock = std::make_unique<gf::FakeClock>();
-    clock_ = clock.get();
-    clock_->now = {2025, 3, 7, 10, 30, 0};
-    gf::SetClock(std::move(clock));
+    UseFakeClock().now = {2025, 3, 7, 10, 30, 0};
     SystemSend::RegisterMsg(SystemSendType::DayGoby, BroadcastCallBack::Of<&CountDay>());
     dayChanges = 0;
   }
@@ -28,7 +25,6 @@ class TimeModuleTest : public FrameTest {
   }
   static void CountDay(const MsgArgs&) { ++dayChanges; }
 
-  gf::FakeClock* clock_ = nullptr;
   static inline int dayChanges = 0;
 };
 

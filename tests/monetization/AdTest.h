@@ -15,10 +15,7 @@ class AdTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    auto clock = std::make_unique<gf::FakeClock>();
-    clock_ = clock.get();
-    clock_->utcSeconds = 1'700'000'000;
-    gf::SetClock(std::move(clock));
+    UseFakeClock().utcSeconds = 1'700'000'000;
     Start({});
   }
   void TearDown() override {
@@ -51,7 +48,6 @@ class AdTest : public FrameTest {
 
   static ZorSkinADTicket& Tickets() { return ZorAdMgr::Instance().ZorSkinADTicket; }
 
-  gf::FakeClock* clock_ = nullptr;
   static inline int ticketChanges = 0;
 
  private:

@@ -1,8 +1,7 @@
 // The OpenGL 3.3 core renderer. Sections: GL helpers · render targets (MSAA and resolve) ·
 // mesh buffers · collecting the scene · 3D pass (background, instanced batches, world texts,
-// transparent objects, world-space canvases) · screen pass (screen quads and texts, then the
-// screen-space canvases by layer, each followed by its interface-layer meshes and texts) ·
-// read-back.
+// transparent objects, world-space canvases) · screen pass (the screen-space canvases by
+// layer, each followed by its interface-layer meshes and texts) · read-back.
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -11,8 +10,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderLayers.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ScreenQuad.h"
-#include "platform/render/ScreenText.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextShaper.h"
@@ -107,26 +104,6 @@ struct TextVertex {
   glm::vec4 color;
 };
 
-struct QuadVertex {
-  glm::vec2 position;
-  glm::vec2 local;
-  glm::vec3 halfRadius;
-  glm::vec4 color;
-};
-
-struct ScreenItem {
-  int order;
-  int sequence;
-  const ScreenQuad* quad;
-  const ScreenText* text;
-};
-
-// Consecutive screen vertices drawn with one program.
-struct ScreenRun {
-  bool text;
-  int first;
-  int count;
-};
 
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
@@ -172,7 +149,6 @@ class GlRenderer final : public Renderer {
   void DrawCanvasObjects(const Canvas& canvas, glm::vec2 units);
   void DrawBatch(const DrawItem* items, size_t count, size_t firstInstance);
   void DrawWorldTexts(const Camera& camera);
-  void DrawScreen(glm::ivec2 size);
   const ShapedText& Shape(const std::string& text, bool bold);
   void EmitText(const ShapedText& shaped, TextAlign align, const glm::vec4& color,
                 const glm::mat4& emToSpace, std::vector<TextVertex>& out);
@@ -181,9 +157,9 @@ class GlRenderer final : public Renderer {
                         const glm::mat4& matrix, const glm::vec4& outline);
 
   bool gles_ = false;
-  GLuint meshProgram_ = 0, backgroundProgram_ = 0, textProgram_ = 0, quadProgram_ = 0;
+  GLuint meshProgram_ = 0, backgroundProgram_ = 0, textProgram_ = 0;
   GLuint emptyVao_ = 0, instanceVbo_ = 0;
-  GLuint textVao_ = 0, textVbo_ = 0, quadVao_ = 0, quadVbo_ = 0;
+  GLuint textVao_ = 0, textVbo_ = 0;
   GLuint atlasTexture_ = 0;
   uint64_t atlasVersion_ = 0;
   int atlasTextureSize_ = 0;
@@ -205,10 +181,7 @@ class GlRenderer final : public Renderer {
   std::vector<DrawItem> opaque_, transparent_;
   std::vector<Instance> instances_;
   std::vector<const TextMesh*> texts_;
-  std::vector<ScreenItem> screenItems_;
   std::vector<TextVertex> textVertices_;
-  std::vector<QuadVertex> quadVertices_;
-  std::vector<ScreenRun> runs_;
   std::vector<CanvasDraw> canvasDraws_;
   std::vector<DrawItem> canvasOpaque_, canvasTransparent_;
   glm::ivec2 size_{0, 0};
@@ -223,9 +196,8 @@ bool GlRenderer::Init() {
   meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment, gles_);
   backgroundProgram_ = Link(shaders::kBackgroundVertex, shaders::kBackgroundFragment, gles_);
   textProgram_ = Link(shaders::kTextVertex, shaders::kTextFragment, gles_);
-  quadProgram_ = Link(shaders::kQuadVertex, shaders::kQuadFragment, gles_);
   const GLuint uiProgram = Link(UiPass::kVertex, UiPass::kFragment, gles_);
-  if (!meshProgram_ || !backgroundProgram_ || !textProgram_ || !quadProgram_ || !uiProgram) return false;
+  if (!meshProgram_ || !backgroundProgram_ || !textProgram_ || !uiProgram) return false;
   ui_.Init(uiProgram);
 
   glGenVertexArrays(1, &emptyVao_);
@@ -240,15 +212,6 @@ bool GlRenderer::Init() {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, uv)));
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(TextVertex), reinterpret_cast<void*>(offsetof(TextVertex, color)));
 
-  glGenVertexArrays(1, &quadVao_);
-  glGenBuffers(1, &quadVbo_);
-  glBindVertexArray(quadVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-  for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, local)));
-  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, halfRadius)));
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
   glBindVertexArray(0);
 
   glGenTextures(1, &atlasTexture_);
@@ -267,12 +230,12 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
-  const GLuint vaos[] = {emptyVao_, textVao_, quadVao_};
-  const GLuint buffers[] = {instanceVbo_, textVbo_, quadVbo_};
-  glDeleteVertexArrays(3, vaos);
-  glDeleteBuffers(3, buffers);
+  const GLuint vaos[] = {emptyVao_, textVao_};
+  const GLuint buffers[] = {instanceVbo_, textVbo_};
+  glDeleteVertexArrays(2, vaos);
+  glDeleteBuffers(2, buffers);
   glDeleteTextures(1, &atlasTexture_);
-  for (GLuint p : {meshProgram_, backgroundProgram_, textProgram_, quadProgram_}) glDeleteProgram(p);
+  for (GLuint p : {meshProgram_, backgroundProgram_, textProgram_}) glDeleteProgram(p);
 }
 
 // ---- render targets ---------------------------------------------------------------------------
@@ -386,10 +349,6 @@ void GlRenderer::Collect(GameObject& object) {
         continue;
       }
       texts_.push_back(t);
-    } else if (auto* q = dynamic_cast<ScreenQuad*>(c)) {
-      screenItems_.push_back({q->order(), int(screenItems_.size()), q, nullptr});
-    } else if (auto* s = dynamic_cast<ScreenText*>(c)) {
-      screenItems_.push_back({s->order(), int(screenItems_.size()), nullptr, s});
     }
   }
   for (Transform* child : object.transform().children()) Collect(child->gameObject());
@@ -592,63 +551,6 @@ void GlRenderer::DrawWorldTexts(const Camera& camera) {
   glDepthMask(GL_TRUE);
 }
 
-// ---- screen pass ------------------------------------------------------------------------------
-
-void GlRenderer::DrawScreen(glm::ivec2 size) {
-  if (screenItems_.empty()) return;
-  std::sort(screenItems_.begin(), screenItems_.end(), [](const ScreenItem& a, const ScreenItem& b) {
-    return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
-  });
-  quadVertices_.clear();
-  textVertices_.clear();
-  runs_.clear();
-  for (const ScreenItem& item : screenItems_) {
-    const bool isText = item.text != nullptr;
-    const int before = int(isText ? textVertices_.size() : quadVertices_.size());
-    if (isText) {
-      const ScreenText& t = *item.text;
-      const glm::vec2 anchor = t.PixelAnchor(size);
-      // Ems have y up; pixels have y down.
-      const glm::mat4 emToPixels = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(anchor, 0.0f)),
-                                              glm::vec3(t.fontSize(), -t.fontSize(), 1.0f));
-      EmitText(Shape(t.text(), t.bold()), t.align(), t.color(), emToPixels, textVertices_);
-    } else {
-      const ScreenQuad& q = *item.quad;
-      const glm::vec2 p = q.PixelPosition(size), s = q.PixelSize(size), half = 0.5f * s;
-      const glm::vec3 hr(half, std::clamp(q.cornerRadius(), 0.0f, std::min(half.x, half.y)));
-      auto corner = [&](float x, float y) {
-        return QuadVertex{p + half + glm::vec2(x, y) * (half + 1.0f), glm::vec2(x, y) * (half + 1.0f), hr, q.color()};
-      };
-      const QuadVertex a = corner(-1, -1), b = corner(1, -1), c = corner(1, 1), d = corner(-1, 1);
-      quadVertices_.insert(quadVertices_.end(), {a, b, c, a, c, d});
-    }
-    const int after = int(isText ? textVertices_.size() : quadVertices_.size());
-    if (after == before) continue;
-    if (!runs_.empty() && runs_.back().text == isText) {
-      runs_.back().count += after - before;
-    } else {
-      runs_.push_back({isText, before, after - before});
-    }
-  }
-  UploadAtlas();
-  const glm::mat4 pixels = glm::ortho(0.0f, float(size.x), float(size.y), 0.0f, -1.0f, 1.0f);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quadVertices_.size() * sizeof(QuadVertex)), quadVertices_.data(), GL_STREAM_DRAW);
-  for (const ScreenRun& run : runs_) {
-    if (run.text) {
-      DrawTextVertices(textVertices_, run.first, run.count, pixels, glm::vec4(0.0f));
-    } else {
-      glUseProgram(quadProgram_);
-      glUniformMatrix4fv(Loc(quadProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(pixels));
-      glBindVertexArray(quadVao_);
-      glDrawArrays(GL_TRIANGLES, run.first, run.count);
-    }
-  }
-}
-
 // ---- interface-layer objects ------------------------------------------------------------------
 
 // Over the canvas just drawn: an orthographic view of canvas units, y up, z away from the viewer
@@ -711,7 +613,6 @@ void GlRenderer::Draw(glm::ivec2 size) {
   opaque_.clear();
   transparent_.clear();
   texts_.clear();
-  screenItems_.clear();
   canvasDraws_.clear();
   size_ = size;
   framedElement_ = nullptr;
@@ -729,7 +630,6 @@ void GlRenderer::Draw(glm::ivec2 size) {
   ui_.Build(size, atlas_);
   UploadAtlas();
   if (camera) ui_.DrawWorld(*camera, atlasTexture_);
-  DrawScreen(size);
   if (ui_.Stale(atlas_)) {
     ui_.Build(size, atlas_);
     UploadAtlas();

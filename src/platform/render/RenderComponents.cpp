@@ -7,8 +7,6 @@
 #include "platform/render/JsonFields.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ScreenQuad.h"
-#include "platform/render/ScreenText.h"
 #include "platform/render/TextMesh.h"
 
 #include <nlohmann/json.hpp>
@@ -22,10 +20,6 @@ using namespace json_fields;
 TextAlign Align(const json& j) {
   const std::string a = Value<std::string>(j, "align", "center");
   return a == "left" ? TextAlign::Left : a == "right" ? TextAlign::Right : TextAlign::Center;
-}
-
-ScreenUnits Units(const json& j) {
-  return Value<std::string>(j, "units", "fraction") == "pixels" ? ScreenUnits::Pixels : ScreenUnits::Fraction;
 }
 
 std::shared_ptr<const Mesh> MeshFrom(const json& j) {
@@ -114,26 +108,6 @@ void AddTextMesh(GameObject& o, const json& j) {
   t->SetFaceCamera(Value(j, "faceCamera", t->faceCamera()));
 }
 
-void AddScreenQuad(GameObject& o, const json& j) {
-  auto* q = o.AddComponent<ScreenQuad>();
-  const glm::vec4 rect = Vec4(j, "rect", glm::vec4(0, 0, 1, 1));
-  q->SetRect({rect.x, rect.y}, {rect.z, rect.w}, Units(j));
-  q->SetColor(Color(j, "color", q->color()));
-  q->SetCornerRadius(Value(j, "cornerRadius", q->cornerRadius()));
-  q->SetOrder(Value(j, "order", q->order()));
-}
-
-void AddScreenText(GameObject& o, const json& j) {
-  auto* t = o.AddComponent<ScreenText>();
-  t->SetText(Value<std::string>(j, "text", ""));
-  t->SetAnchor(Vec2(j, "anchor", glm::vec2(0.5f)), Units(j));
-  t->SetFontSize(Value(j, "fontSize", t->fontSize()));
-  t->SetColor(Color(j, "color", t->color()));
-  t->SetAlign(Align(j));
-  t->SetBold(Value(j, "bold", t->bold()));
-  t->SetOrder(Value(j, "order", t->order()));
-}
-
 }  // namespace
 
 void RegisterRenderComponents() {
@@ -141,8 +115,6 @@ void RegisterRenderComponents() {
   library.RegisterComponent("Camera", AddCamera);
   library.RegisterComponent("MeshRenderer", AddMeshRenderer);
   library.RegisterComponent("TextMesh", AddTextMesh);
-  library.RegisterComponent("ScreenQuad", AddScreenQuad);
-  library.RegisterComponent("ScreenText", AddScreenText);
 }
 
 }  // namespace gf

@@ -8,10 +8,6 @@
 //    shapes: gear, star, cylinder, sphere, box, roundedQuad, disc; shaders: lit, unlit, fillMask
 //   {"type": "TextMesh", "text": "15", "fontSize": 0.3, "color": [...], "align": "center",
 //    "bold": true, "faceCamera": true}
-//   {"type": "ScreenQuad", "rect": [x, y, w, h], "units": "fraction", "color": [...],
-//    "cornerRadius": 0, "order": 0}
-//   {"type": "ScreenText", "text": "...", "anchor": [x, y], "units": "fraction", "fontSize": 32,
-//    "color": [...], "align": "center", "bold": false, "order": 0}
 #pragma once
 
 namespace gf {

@@ -1,5 +1,5 @@
 // Draws the scene into the current GL context: the 3D pass (camera, lit materials, instanced
-// meshes, texts on scene objects) and the screen-space pass on top. A null renderer stands in
+// meshes, texts on scene objects) and the interface canvases on top. A null renderer stands in
 // where there is no GL context.
 #pragma once
 

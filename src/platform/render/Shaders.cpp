@@ -142,35 +142,4 @@ void main() {
 }
 )";
 
-// Rounded rectangles: each vertex knows its offset from the centre, the half size and radius.
-const char* const kQuadVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec3 aHalfRadius;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vLocal;
-out vec3 vHalfRadius;
-out vec4 vColor;
-void main() {
-  vLocal = aLocal;
-  vHalfRadius = aHalfRadius;
-  vColor = aColor;
-  gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
-const char* const kQuadFragment = R"(
-in vec2 vLocal;
-in vec3 vHalfRadius;
-in vec4 vColor;
-out vec4 fragColor;
-void main() {
-  float r = vHalfRadius.z;
-  vec2 q = abs(vLocal) - vHalfRadius.xy + r;
-  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-  fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
-}
-)";
-
 }  // namespace gf::shaders

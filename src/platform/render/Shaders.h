@@ -15,7 +15,5 @@ extern const char* const kBackgroundVertex;
 extern const char* const kBackgroundFragment;
 extern const char* const kTextVertex;
 extern const char* const kTextFragment;
-extern const char* const kQuadVertex;
-extern const char* const kQuadFragment;
 
 }  // namespace gf::shaders
