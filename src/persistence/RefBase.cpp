@@ -1,19 +1,5 @@
 #include "persistence/RefBase.h"
 
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 const TableRow* RefBase::lineValue = nullptr;
 
 bool RefBase::LoadByLine(const TableRow& _value, int _line) {
@@ -48,8 +34,8 @@ float RefBase::GetFloat(std::string_view key) const {
 bool RefBase::GetBool(std::string_view key) const {
   const std::string* cell = Cell(key);
   if (cell == nullptr || cell->empty()) return false;
-  if (EqualsIgnoreCase(*cell, "True")) return true;
-  if (!EqualsIgnoreCase(*cell, "False")) ReportCell(key, *cell);
+  if (gf::EqualsIgnoreCase(*cell, "True")) return true;
+  if (!gf::EqualsIgnoreCase(*cell, "False")) ReportCell(key, *cell);
   return false;
 }
 

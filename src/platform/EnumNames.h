@@ -15,6 +15,17 @@
 
 namespace gf {
 
+// ASCII letters compared without regard to case (member names and table cells are ASCII).
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
 template <class T>
 struct EnumNames;
 
@@ -43,18 +54,9 @@ std::optional<T> ParseEnumExact(std::string_view text) {
 
 template <class T>
 std::optional<T> ParseEnumIgnoreCase(std::string_view text) {
-  auto same = [](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(a[i])) !=
-          std::tolower(static_cast<unsigned char>(b[i])))
-        return false;
-    }
-    return true;
-  };
   const auto& names = EnumNames<T>::names;
   for (size_t i = 0; i < names.size(); ++i) {
-    if (same(names[i], text)) return static_cast<T>(i);
+    if (EqualsIgnoreCase(names[i], text)) return static_cast<T>(i);
   }
   return std::nullopt;
 }
