@@ -9,12 +9,12 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/TextMesh.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "props/ViewDistribute.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderShapeBlockData.h"
 #include "tower/CylinderWorldInfoMgr.h"
-#include "tower/NewFloorButton.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -46,12 +46,11 @@ void CylinderViewMgr::SetUp() {
   if (UnlockNewCylinder != nullptr) {
     UnBuyBlock = UnlockNewCylinder->Find("Canvas/btnUnlock/unable");
     gf::GameObject* label = UnlockNewCylinder->Find("Canvas/btnUnlock/txtCash");
-    text = label != nullptr ? label->GetComponent<gf::TextMesh>() : nullptr;
-    if (gf::GameObject* btn = UnlockNewCylinder->Find("Canvas/btnUnlock")) {
-      button = btn->GetComponent<NewFloorButton>();
-      if (button == nullptr) button = btn->AddComponent<NewFloorButton>();
-    } else {
-      gf::log::Error("NewFloor has no Canvas/btnUnlock: the next layer cannot be bought");
+    text = label != nullptr ? label->GetComponent<gf::Text>() : nullptr;
+    gf::GameObject* btn = UnlockNewCylinder->Find("Canvas/btnUnlock");
+    button = btn != nullptr ? btn->GetComponent<gf::Button>() : nullptr;
+    if (button == nullptr) {
+      gf::log::Error("NewFloor has no Button on Canvas/btnUnlock: the next layer cannot be bought");
     }
   }
   RefreshBuyBtn();
@@ -89,7 +88,9 @@ void CylinderViewMgr::InitMsg() {
                           BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
   SystemSend::RegisterMsg(SystemSendType::SaveGame,
                           BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
-  if (button != nullptr) button->onClick = [this] { BuyCyliner(); };
+  if (button == nullptr) return;
+  button->onClick.RemoveListener(clickToken);  // set up twice: still one purchase a click
+  clickToken = button->onClick.AddListener([this] { BuyCyliner(); });
 }
 
 void CylinderViewMgr::ClearMsg() {
@@ -97,7 +98,8 @@ void CylinderViewMgr::ClearMsg() {
                             BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
   SystemSend::UnregisterMsg(SystemSendType::SaveGame,
                             BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
-  if (button != nullptr) button->onClick = nullptr;
+  if (button != nullptr) button->onClick.RemoveListener(clickToken);
+  clickToken = 0;
 }
 
 int32_t CylinderViewMgr::NearPos(glm::vec3 worldPos) const {

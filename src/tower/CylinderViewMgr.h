@@ -17,12 +17,12 @@
 #include <vector>
 
 namespace gf {
+class Button;
 class GameObject;
-class TextMesh;
+class Text;
 }  // namespace gf
 class CylinderShapeBlockData;
 class CylinderWorldInfo;
-class NewFloorButton;
 
 class CylinderViewMgr : public Singleton<CylinderViewMgr> {
  public:
@@ -59,8 +59,9 @@ class CylinderViewMgr : public Singleton<CylinderViewMgr> {
 
   gf::GameObject* UnlockNewCylinder = nullptr;  // "NewFloor"
   gf::GameObject* UnBuyBlock = nullptr;         // "Canvas/btnUnlock/unable"
-  gf::TextMesh* text = nullptr;                 // "Canvas/btnUnlock/txtCash"
-  NewFloorButton* button = nullptr;             // on "Canvas/btnUnlock"
+  gf::Text* text = nullptr;                     // "Canvas/btnUnlock/txtCash"
+  gf::Button* button = nullptr;                 // on "Canvas/btnUnlock"
+  int clickToken = 0;                           // the button's listener, 0 while none
   CylinderShapeBlockData* cylinderShapeBlockData = nullptr;
   gf::GameObject* ShapeCylinderRoot = nullptr;  // "ObjLayer_W{type + 1}"
 

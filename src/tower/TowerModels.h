@@ -5,8 +5,8 @@
 //                                     "layer_N" (side walls with colliders, back panel, and the
 //                                     row's bumpers and arms), shown from layer count N
 //   "item/Cylinder001"                a rod along z with its shaking child "ScoreColumn"
-//   "BallModule/NewFloor"             the buy button: "Canvas/btnUnlock" with "txtCash" and the
-//                                     not-affordable overlay "unable"
+//   "BallModule/NewFloor"             the buy button, a world-space canvas: "Canvas/btnUnlock"
+//                                     with "txtCash" and the not-affordable overlay "unable"
 //   "BallModule/ball/ball_01" … "_15", "BallModule/ball/ball_rainbow"
 //   "item/coinCount"                  the floating income text
 //   "FX/fx_floorUnlock"               the burst played when a layer is bought

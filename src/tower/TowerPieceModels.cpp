@@ -10,8 +10,12 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tower/BurstRestart.h"
-#include "tower/NewFloorButton.h"
 #include "tower/TowerModelBuilders.h"
 #include "tower/TowerModelKit.h"
 #include "tower/TowerShape.h"
@@ -120,28 +124,46 @@ gf::GameObject* BuildRainbowBall(gf::Transform* parent) {
 }
 
 gf::GameObject* BuildNewFloor(gf::Transform* parent) {
-  constexpr glm::vec2 kSize{2.6f, 0.84f};
+  // Canvas units at a hundredth of a world unit: a 2.6 x 0.84 pill below the tower.
+  constexpr glm::vec2 kSize{260.0f, 84.0f};
+  constexpr float kRound = 30.0f;
   gf::GameObject* root = Node("NewFloor", parent);
-  gf::GameObject* canvas = Node("Canvas", &root->transform());
-  gf::GameObject* button = Node("btnUnlock", &canvas->transform());
-  button->AddComponent<NewFloorButton>()->halfSize = 0.5f * kSize;
+  gf::GameObject* canvasObject = Node("Canvas", &root->transform());
+  auto* canvas = canvasObject->AddComponent<gf::Canvas>();
+  canvas->SetRenderMode(gf::CanvasRenderMode::WorldSpace);
+  canvas->SetWorldSize(kSize);
+  canvas->SetWorldScale(0.01f);
+  gf::GameObject* button = Node("btnUnlock", &canvasObject->transform());
+  button->AddComponent<gf::RectTransform>()->Stretch();
+  auto* pill = button->AddComponent<gf::Image>();
+  pill->SetColor(kAccent.color);
+  pill->SetCornerRadius(kRound);
+  pill->SetShadow(kAccentShade.color, {0.0f, -7.0f}, 4.0f);
+  button->AddComponent<gf::Button>()->SetPressedScale(0.95f);
   gf::Transform* b = &button->transform();
-  Shape("shadow", b, gf::RoundedQuadMesh({kSize, 0.3f, 6, 0.08f}), Paint("FloorBtnShade", kAccentShade),
-        {0.0f, -0.07f, 0.05f});
-  Shape("bg", b, gf::RoundedQuadMesh({kSize, 0.3f, 6, 0.08f}), Paint("FloorBtn", kAccent));
-  // A "+" on a gold coin: a floor to add, paid in cash.
-  gf::GameObject* icon = Shape("icon", b, gf::CylinderMesh({0.26f, 0.06f, 32}), Paint("FloorBtnCoin", kGold),
-                               {-0.9f, 0.0f, -0.04f}, kAlongZ);
-  const auto white = Paint("FloorBtnMark", kWhite, true);
-  Shape("plusH", &icon->transform(), gf::BoxMesh({{0.26f, 0.04f, 0.07f}}), white, {0.0f, -0.03f, 0.0f});
-  Shape("plusV", &icon->transform(), gf::BoxMesh({{0.07f, 0.04f, 0.26f}}), white, {0.0f, -0.03f, 0.0f});
-  gf::GameObject* label = Node("txtCash", b, {0.25f, 0.0f, -0.06f});
-  auto* text = label->AddComponent<gf::TextMesh>("0");
-  text->SetFontSize(0.42f);
-  text->SetFaceCamera(false);
-  gf::GameObject* unable = Shape("unable", b, gf::RoundedQuadMesh({kSize, 0.3f, 6, 0.0f}),
-                                 Paint("FloorBtnUnable", kUnable, true), {0.0f, 0.0f, -0.03f});
+  // Under the coin and the price, so both stay legible while dimmed.
+  gf::GameObject* unable = Node("unable", b);
+  unable->AddComponent<gf::RectTransform>()->Stretch();
+  auto* veil = unable->AddComponent<gf::Image>();
+  veil->SetColor(kUnable.color);
+  veil->SetCornerRadius(kRound);
+  veil->SetRaycastTarget(false);
   unable->SetActive(false);
+  gf::GameObject* icon = Node("icon", b);
+  auto* iconRect = icon->AddComponent<gf::RectTransform>();
+  iconRect->SetAnchoredPosition({-90.0f, 0.0f});
+  iconRect->SetSizeDelta({56.0f, 56.0f});
+  auto* coin = icon->AddComponent<gf::Image>();
+  coin->SetSprite("icons/coin");
+  coin->SetPreserveAspect(true);
+  coin->SetRaycastTarget(false);
+  gf::GameObject* label = Node("txtCash", b);
+  label->AddComponent<gf::RectTransform>()->Stretch(70.0f, 0.0f, 20.0f, 0.0f);
+  auto* text = label->AddComponent<gf::Text>("0");
+  text->SetFontSize(42.0f);
+  text->SetBold(true);
+  text->SetWrap(false);
+  text->SetShadow({0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, -3.0f});
   return root;
 }
 

@@ -1,6 +1,6 @@
 // Tiny stand-ins for the tower's templates, with the named children the tower views look up:
 // the ball-area layouts "BallModule/BallAreaW1..3" (rows of cylinder positions, the first at
-// y = 1 and one unit apart going down), the layer objects, "NewFloor", "Cylinder001", the balls,
+// y = 1 and one unit apart going down), the layer objects, "Cylinder001", the balls,
 // "coinCount" and the effects.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/TextMesh.h"
 #include "tower/CylinderShapeBlockData.h"
+#include "tower/TowerModelBuilders.h"
 #include "world/PileOfStones_Single.h"
 
 #include <fmt/format.h>
@@ -85,14 +86,6 @@ inline gf::GameObject* MakeLayerObject(gf::Transform* parent) {
   return root;
 }
 
-inline gf::GameObject* MakeNewFloor(gf::Transform* parent) {
-  gf::GameObject* root = gf::GameObject::Create("NewFloor", parent);
-  gf::GameObject* btn = Child(Child(root, "Canvas"), "btnUnlock");
-  Child(btn, "unable");
-  Child(btn, "txtCash")->AddComponent<gf::TextMesh>();
-  return root;
-}
-
 inline gf::GameObject* MakeEmpty(gf::Transform* parent) {
   return gf::GameObject::Create("FX", parent);
 }
@@ -105,7 +98,8 @@ inline void Register(Layout type0 = {}, Layout others = {8, 20, 0.8f}) {
   for (int type = 1; type <= 3; ++type) {
     library.RegisterFactory(fmt::format("BallModule/ObjLayer_W{0}", type), MakeLayerObject);
   }
-  library.RegisterFactory("BallModule/NewFloor", MakeNewFloor);
+  // The real button: it draws nothing heavy, and its clicks go through the interface toolkit.
+  library.RegisterFactory("BallModule/NewFloor", BuildNewFloor);
   library.RegisterFactory("item/Cylinder001", MakeCylinder);
   for (int n = 1; n <= 15; ++n) {
     library.RegisterFactory(fmt::format("BallModule/ball/ball_{0:02}", n), MakeBall);

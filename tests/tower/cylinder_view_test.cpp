@@ -3,14 +3,16 @@
 #include "economy/BoostModule.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
+#include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "props/PropViewMgr.h"
 #include "tower/CylinderProxy.h"
-#include "tower/NewFloorButton.h"
 
 #include <gtest/gtest.h>
 
@@ -224,17 +226,20 @@ TEST_F(LayerBuyTest, ExactCashBuysALayerAndOneShortDoesNothing) {
   // The button moves below the new cylinders and asks the next price.
   EXPECT_FLOAT_EQ(NewFloor()->transform().position().y, CylinderPosMgr::Instance().GetPos(15).y);
   EXPECT_FLOAT_EQ(NewFloor()->transform().position().z, -2.0f);
-  EXPECT_EQ(NewFloor()->Find("Canvas/btnUnlock/txtCash")->GetComponent<gf::TextMesh>()->text(),
+  EXPECT_EQ(NewFloor()->Find("Canvas/btnUnlock/txtCash")->GetComponent<gf::Text>()->text(),
             ToolMgr::Instance().ACNum(Price(), false, 3));
   EXPECT_TRUE(Dimmed());
 }
 
-TEST_F(LayerBuyTest, AClickOnTheButtonBuysAndOneBesideItDoesNot) {
+TEST_F(LayerBuyTest, AClickOnTheButtonBuysOnlyWhenAffordable) {
+  const glm::ivec2 screen = gf::app::ScreenSize();
+  gf::app::SetScreenSize({540, 960});
+  gf::GameObject::Create("EventSystem")->AddComponent<gf::EventSystem>();
   gf::GameObject* eye = gf::GameObject::Create("Camera");
   auto* camera = eye->AddComponent<gf::Camera>();
+  camera->SetPixelSize(gf::app::ScreenSize());
   const glm::vec3 button = NewFloor()->Find("Canvas/btnUnlock")->transform().position();
   eye->transform().SetPosition(glm::vec3(0.0f, button.y, -20.0f));
-  CurrencyMgr::Instance().SetGold(Price() * 3);
   auto click = [](glm::vec2 at) {
     const gf::input::Contact mouse{};
     gf::input::BeginFrame();
@@ -244,17 +249,27 @@ TEST_F(LayerBuyTest, AClickOnTheButtonBuysAndOneBesideItDoesNot) {
     gf::input::PointerUp(mouse, at);
     Frame();
   };
-  const glm::vec3 onScreen = camera->WorldToScreenPoint(button);
-  click(glm::vec2(onScreen) + glm::vec2(0.0f, 300.0f));
-  EXPECT_EQ(World(0).HasCylineder(), 9);
-  click(glm::vec2(onScreen));
+  const glm::vec2 onScreen = glm::vec2(camera->WorldToScreenPoint(button));
+  CurrencyMgr::Instance().SetGold(std::ceil(Price()) - 1);
+  click(onScreen);
+  EXPECT_EQ(World(0).HasCylineder(), 9) << "short of cash";
+  CurrencyMgr::Instance().SetGold(Price() * 3);
+  click(onScreen + glm::vec2(0.0f, 300.0f));
+  EXPECT_EQ(World(0).HasCylineder(), 9) << "beside the button";
+  click(onScreen);
   EXPECT_EQ(World(0).HasCylineder(), 14);
-  // Not heard once the tower's listeners are gone.
+  // Set up twice, a click still buys one layer; not heard once the listeners are gone.
+  Views().InitMsg();
+  CurrencyMgr::Instance().SetGold(Price() * 3);
+  click(glm::vec2(camera->WorldToScreenPoint(
+      NewFloor()->Find("Canvas/btnUnlock")->transform().position())));
+  EXPECT_EQ(unlocks.size(), 2u);
   Views().ClearMsg();
   click(glm::vec2(camera->WorldToScreenPoint(
       NewFloor()->Find("Canvas/btnUnlock")->transform().position())));
-  EXPECT_EQ(World(0).HasCylineder(), 14);
+  EXPECT_EQ(unlocks.size(), 2u);
   gf::input::Reset();
+  gf::app::SetScreenSize(screen);
 }
 
 TEST_F(LayerBuyTest, ClearViewReturnsEverythingToThePool) {
