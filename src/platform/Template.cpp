@@ -1,22 +1,13 @@
 #include "platform/Template.h"
 
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace gf {
-namespace {
 
-glm::vec3 ReadVec3(const nlohmann::json& desc, const char* key, glm::vec3 fallback) {
-  const auto it = desc.find(key);
-  if (it == desc.end() || !it->is_array() || it->size() != 3) return fallback;
-  for (const auto& v : *it) {
-    if (!v.is_number()) return fallback;
-  }
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-}  // namespace
+using json_fields::Vec3;
 
 Template::Template(std::string path, nlohmann::json tree) : path_(std::move(path)), tree_(std::move(tree)) {}
 
@@ -66,9 +57,9 @@ GameObject* TemplateLibrary::Build(const nlohmann::json& desc, Transform* parent
   const std::string name = desc.value("name", std::string("GameObject"));
   GameObject* object = GameObject::Create(name, parent);
   Transform& t = object->transform();
-  t.SetLocalPosition(ReadVec3(desc, "position", glm::vec3(0.0f)));
-  t.SetLocalEulerAngles(ReadVec3(desc, "rotation", glm::vec3(0.0f)));
-  t.SetLocalScale(ReadVec3(desc, "scale", glm::vec3(1.0f)));
+  t.SetLocalPosition(Vec3(desc, "position", glm::vec3(0.0f)));
+  t.SetLocalEulerAngles(Vec3(desc, "rotation", glm::vec3(0.0f)));
+  t.SetLocalScale(Vec3(desc, "scale", glm::vec3(1.0f)));
   object->SetLayer(desc.value("layer", 0));
   // Children and components are made while inactive so that OnEnable sees a whole tree.
   const bool active = desc.value("active", true);

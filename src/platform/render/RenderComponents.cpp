@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Template.h"
 #include "platform/render/Camera.h"
-#include "platform/render/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"

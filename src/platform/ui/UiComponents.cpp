@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
-#include "platform/render/JsonFields.h"
+#include "platform/JsonFields.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

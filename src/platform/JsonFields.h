@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,11 @@ inline glm::vec4 Color(const nlohmann::json& j, const char* key, glm::vec4 fallb
 inline glm::vec4 Vec4(const nlohmann::json& j, const char* key, glm::vec4 fallback) {
   float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   return Numbers(j, key, 4, 4, v) ? glm::vec4(v[0], v[1], v[2], v[3]) : fallback;
+}
+
+inline glm::vec3 Vec3(const nlohmann::json& j, const char* key, glm::vec3 fallback) {
+  float v[3] = {0.0f, 0.0f, 0.0f};
+  return Numbers(j, key, 3, 3, v) ? glm::vec3(v[0], v[1], v[2]) : fallback;
 }
 
 inline glm::vec2 Vec2(const nlohmann::json& j, const char* key, glm::vec2 fallback) {
