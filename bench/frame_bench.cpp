@@ -1,7 +1,7 @@
 // The frame services' hot paths: a message to ten listeners, and a walk over a long ViewList
 // that removes every third entry.
 #include "frame/Send.h"
-#include "ui/ViewList.h"
+#include "frame/ViewList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "animation/EaseState.h"
 #include "animation/EaseType.h"
 #include "frame/Singleton.h"
-#include "ui/ViewList.h"
+#include "frame/ViewList.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "economy/BoostModuleUI.h"
 
 #include "economy/BoostModule.h"
+#include "frame/FindCtrl.h"
 #include "frame/SystemSend.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/FindCtrl.h"
 
 #include <cmath>
 

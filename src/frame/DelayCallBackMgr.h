@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/Singleton.h"
-#include "ui/ViewList.h"
+#include "frame/ViewList.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "gears/GearModle.h"
 
 #include "animation/PhysicalMoveProxy.h"
+#include "animation/ViewDistribute.h"
 #include "frame/ObjectPool.h"
 #include "gears/Constant.h"
 #include "platform/GameObject.h"
@@ -18,14 +19,11 @@ void Hide(gf::GameObject& model, std::string_view path) {
 
 }  // namespace
 
-int32_t GearModleNumber(int32_t lv) {
-  if (lv <= Constant::OneRoundLV) return lv;
-  const int32_t number = lv % Constant::OneRoundLV;
-  return number == 0 ? Constant::OneRoundLV : number;
-}
+static_assert(Constant::OneRoundLV == ViewDistribute::ModelCount,
+              "a round of gear levels uses every model once");
 
 std::string GearModleName(GearType gearType, int32_t lv) {
-  const int32_t number = GearModleNumber(lv);
+  const int32_t number = ViewDistribute::ModelNumber(lv);
   return gearType == GearType::Ball ? fmt::format("Gear_{0:02}", number)
                                     : fmt::format("Gear_Lv{0}", number);
 }

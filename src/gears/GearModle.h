@@ -15,8 +15,6 @@ class GameObject;
 
 inline constexpr const char* GearModlePath = "GearModule/Gear";
 
-// 1 ... 15: lv for lv <= 15, otherwise lv mod 15 with 0 read as 15.
-int32_t GearModleNumber(int32_t lv);
 std::string GearModleName(GearType gearType, int32_t lv);
 // nullptr when the template is missing (the pool says so).
 gf::GameObject* GearModle(GearType gearType, int32_t lv);

@@ -1,5 +1,6 @@
 #include "gears/MoveGearInput.h"
 
+#include "animation/ViewDistribute.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/CameraMgr.h"
 #include "gears/Constant.h"
@@ -10,7 +11,6 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
-#include "props/ViewDistribute.h"
 
 void MoveGearInput::Start() {
   GearInputSelect& owner = *GearInputSelect::Instance;

@@ -1,5 +1,6 @@
 #include "localization/LanguageWindow.h"
 
+#include "frame/FindCtrl.h"
 #include "localization/LanguageMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/FindCtrl.h"
 #include "ui/WindowMgr.h"
 
 #include <nlohmann/json.hpp>

@@ -1,11 +1,11 @@
 #include "localization/SettingWindow.h"
 
+#include "frame/FindCtrl.h"
 #include "frame/Send.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/FindCtrl.h"
 #include "ui/WindowMgr.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 #include "tower/BallView.h"
 
+#include "animation/ViewDistribute.h"
 #include "frame/ObjectPool.h"
 #include "gears/Constant.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "props/ViewDistribute.h"
 #include "tower/BallProxy.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"

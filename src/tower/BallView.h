@@ -7,8 +7,8 @@
 // own mask, so they never touch each other.
 #pragma once
 
+#include "frame/BaseJustView.h"
 #include "frame/UpdateTimer.h"
-#include "ui/BaseJustView.h"
 
 #include <glm/vec3.hpp>
 

@@ -3,9 +3,9 @@
 // fallen out; BallView objects are never freed while the game runs.
 #pragma once
 
+#include "frame/BaseJustViewCtr.h"
 #include "frame/Singleton.h"
 #include "tower/BallView.h"
-#include "ui/BaseJustViewCtr.h"
 
 #include <glm/vec3.hpp>
 

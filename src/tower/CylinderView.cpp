@@ -1,6 +1,7 @@
 #include "tower/CylinderView.h"
 
 #include "animation/ShockAnimProxy.h"
+#include "animation/ViewDistribute.h"
 #include "economy/BoostModule.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/ObjectPool.h"
@@ -10,7 +11,6 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "props/PropViewMgr.h"
-#include "props/ViewDistribute.h"
 #include "tower/BallView.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderProxy.h"

@@ -1,5 +1,6 @@
 #include "tower/CylinderViewMgr.h"
 
+#include "animation/ViewDistribute.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/SystemSend.h"
@@ -11,7 +12,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "props/ViewDistribute.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderShapeBlockData.h"
 #include "tower/CylinderWorldInfoMgr.h"

@@ -2,13 +2,13 @@
 
 #include "animation/EaseAnimMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "frame/FindCtrl.h"
 #include "frame/ToolMgr.h"
 #include "gears/GearStoneItem.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "ui/FindCtrl.h"
 #include "ui/PanelText.h"
 
 BuyPanle::BuyPanle(gf::GameObject& root, int32_t shopIndex) : Root(&root), ShopIndex(shopIndex) {

@@ -1,5 +1,6 @@
 #include "ui/GearStoreWindow.h"
 
+#include "frame/FindCtrl.h"
 #include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "platform/Application.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFrame.h"
-#include "ui/FindCtrl.h"
 #include "ui/WindowMgr.h"
 
 #include <fmt/format.h>

@@ -1,10 +1,10 @@
 #include "ui/GearUpgradeWindow.h"
 
+#include "frame/FindCtrl.h"
 #include "frame/SystemSend.h"
 #include "gears/UpgradeMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
-#include "ui/FindCtrl.h"
 #include "ui/WindowMgr.h"
 
 namespace {

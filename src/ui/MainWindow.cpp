@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "economy/CurrencyMgr.h"
+#include "frame/FindCtrl.h"
 #include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFrame.h"
 #include "props/PropViewMgr.h"
-#include "ui/FindCtrl.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
 #include "ui/OpenLaterWindow.h"

@@ -1,8 +1,8 @@
 #include "ui/PanelText.h"
 
+#include "frame/FindCtrl.h"
 #include "localization/UtilText.h"
 #include "platform/ui/Text.h"
-#include "ui/FindCtrl.h"
 
 void SetLevelCaption(gf::Text* text, int32_t lv) {
   const MsgValue args[] = {MsgValue(lv)};

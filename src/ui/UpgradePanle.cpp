@@ -4,6 +4,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/FlyRewardMgr.h"
 #include "frame/CoDelegator.h"
+#include "frame/FindCtrl.h"
 #include "frame/ToolMgr.h"
 #include "gears/UpgradeInfo.h"
 #include "monetization/ZorAdMgr.h"
@@ -11,7 +12,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/FindCtrl.h"
 #include "ui/PanelText.h"
 
 UpgradePanle::UpgradePanle(gf::GameObject& root) : Root(&root) {

@@ -2,8 +2,8 @@
 
 #include "frame/DelayCallBackMgr.h"
 #include "frame/Send.h"
+#include "frame/ViewList.h"
 #include "support/AllocCounter.h"
-#include "ui/ViewList.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "frame/BaseInfoCtr.h"
+#include "frame/BaseJustViewCtr.h"
+#include "frame/BaseJustViewCtr2.h"
+#include "frame/BaseViewCtr.h"
 #include "platform/Time.h"
-#include "ui/BaseInfoCtr.h"
-#include "ui/BaseJustViewCtr.h"
-#include "ui/BaseJustViewCtr2.h"
-#include "ui/BaseViewCtr.h"
 
 #include <gtest/gtest.h>
 

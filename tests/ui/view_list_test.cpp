@@ -1,5 +1,5 @@
-#include "ui/Pool.h"
-#include "ui/ViewList.h"
+#include "frame/Pool.h"
+#include "frame/ViewList.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 //   BallView* ball = ctr.GetOne();  ball->Fill(...);  ...  ctr.Update();   // every frame
 #pragma once
 
-#include "ui/BaseJustView.h"
-#include "ui/Pool.h"
-#include "ui/ViewList.h"
+#include "frame/BaseJustView.h"
+#include "frame/Pool.h"
+#include "frame/ViewList.h"
 
 #include <type_traits>
 

@@ -10,8 +10,8 @@
 // are stored as pointers (ViewList<BallView*>). A bad index throws std::out_of_range.
 #pragma once
 
-#include "ui/Pool.h"
-#include "ui/ViewNode.h"
+#include "frame/Pool.h"
+#include "frame/ViewNode.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 // A view that shows a timed record (BaseInfo) and is complete when its record is.
 #pragma once
 
-#include "ui/BaseInfo.h"
+#include "frame/BaseInfo.h"
 
 #include <type_traits>
 

@@ -1,11 +1,10 @@
-#include "props/ViewDistribute.h"
+#include "animation/ViewDistribute.h"
 
 #include "animation/IncomeRecycleProxy.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/Singleton.h"
 #include "frame/ToolMgr.h"
-#include "gears/GearModle.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
@@ -33,7 +32,7 @@ class CoinCounter : public Singleton<CoinCounter> {
   std::string text;  // reused, so a warm text costs no allocation
 };
 
-const std::array<std::string_view, 15> kBallNames{
+const std::array<std::string_view, ViewDistribute::ModelCount> kBallNames{
     "ball_01", "ball_02", "ball_03", "ball_04", "ball_05", "ball_06", "ball_07", "ball_08",
     "ball_09", "ball_10", "ball_11", "ball_12", "ball_13", "ball_14", "ball_15"};
 
@@ -44,11 +43,17 @@ glm::vec3 CameraForward() {
 
 }  // namespace
 
+int32_t ViewDistribute::ModelNumber(int32_t lv) {
+  if (lv <= ModelCount) return lv;
+  const int32_t number = lv % ModelCount;
+  return number == 0 ? ModelCount : number;
+}
+
 int32_t ViewDistribute::HasCoinUINum() { return CoinCounter::Instance().count; }
 
 gf::GameObject* ViewDistribute::GetBallModle(int32_t lv) {
   // A level below 1 can only come from a programming slip; it gets the first model.
-  const int32_t number = std::max(GearModleNumber(lv), 1);
+  const int32_t number = std::max(ModelNumber(lv), 1);
   return ObjectPool::Instance().Get(BallModlePath, kBallNames[static_cast<size_t>(number - 1)],
                                     false);
 }

@@ -2,8 +2,8 @@
 // list. The container does not own the records.
 #pragma once
 
-#include "ui/BaseInfo.h"
-#include "ui/ViewList.h"
+#include "frame/BaseInfo.h"
+#include "frame/ViewList.h"
 
 #include <type_traits>
 

@@ -2,9 +2,9 @@
 // shows a record, Update() steps the views and parks those whose record is complete.
 #pragma once
 
-#include "ui/BaseView.h"
-#include "ui/Pool.h"
-#include "ui/ViewList.h"
+#include "frame/BaseView.h"
+#include "frame/Pool.h"
+#include "frame/ViewList.h"
 
 #include <type_traits>
 #include <vector>

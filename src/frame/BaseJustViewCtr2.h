@@ -2,8 +2,8 @@
 // leaves the list when its own completion test says so; a force-clear flag plays no part here.
 #pragma once
 
-#include "ui/BaseJustView.h"
-#include "ui/ViewList.h"
+#include "frame/BaseJustView.h"
+#include "frame/ViewList.h"
 
 #include <type_traits>
 

@@ -22,6 +22,10 @@ class ViewDistribute {
   static constexpr std::string_view BallModlePath = "BallModule/ball";
   static constexpr std::string_view FXPath = "FX";
   static constexpr float FXLifeTime = 2.0f;  // seconds before an effect goes back to the pool
+  static constexpr int32_t ModelCount = 15;   // gear and ball models per round of levels
+
+  // The model of a level: 1 ... 15 for lv <= 15, otherwise lv mod 15 with 0 read as 15.
+  static int32_t ModelNumber(int32_t lv);
 
   // Floating income texts alive now.
   static int32_t HasCoinUINum();
