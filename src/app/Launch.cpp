@@ -2,6 +2,7 @@
 
 #include "app/BattleState.h"
 #include "app/GameComponents.h"
+#include "app/LoadingState.h"
 #include "economy/BoostModule.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FlyRewardMgr.h"
@@ -23,11 +24,12 @@
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
-#include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "rendering/MirageRenderCTR.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderWorldInfoMgr.h"
 #include "world/BoardView.h"
 
 #include <clocale>
@@ -68,6 +70,7 @@ void Launch::Start() {
   camera->gameObject().AddComponent<MirageRenderCTR>();
 
   GameStateMgr& game = GameStateMgr::Instance();
+  game.loadingStateFactory = [] { return std::make_unique<LoadingState>(); };
   game.battleStateFactory = [] { return std::make_unique<BattleState>(); };
   game.Init();
   game.SwitchState(GameState::Loading);
@@ -77,6 +80,7 @@ void Launch::Start() {
   OfflineModule::Instance().Init();
   LanguageMgr::Instance().Init();
   ObjectPool::Instance().Init();
+  CameraMgr::Instance().bottomSource = [] { return CylinderPosMgr::Instance().LowestCylinderY(); };
   CameraMgr::Instance().init();
   PlayerInputMgr& input = PlayerInputMgr::Instance();
   input.gearInputFactory = [] { return std::make_unique<GearInputSelect>(); };

@@ -1,13 +1,12 @@
 #include "frame/CameraMgr.h"
 
-#include "frame/MainCameraState.h"
 #include "frame/NoneCameraState.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 
 void CameraMgr::init() {
   CameraStage[CameraStateEnum::None] = std::make_unique<NoneCameraState>();
-  CameraStage[CameraStateEnum::MainCamera] = std::make_unique<MainCameraState>();
+  CameraStage[CameraStateEnum::MainCamera] = std::make_unique<MainCameraState>(bottomSource);
   ChangeState(CameraStateEnum::MainCamera);
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/CameraStage.h"
 #include "frame/CameraStateEnum.h"
+#include "frame/MainCameraState.h"
 #include "frame/Singleton.h"
 
 #include <map>
@@ -17,7 +18,7 @@ class Camera;
 class CameraMgr : public Singleton<CameraMgr> {
  public:
   // Registers None and MainCamera, then changes to MainCamera. The main camera must exist: its
-  // height now becomes the top of the scroll range.
+  // height now becomes the top of the scroll range, and bottomSource (set before) the bottom.
   void init();
   // An unregistered mode is logged and changes nothing.
   void ChangeState(CameraStateEnum state);
@@ -28,6 +29,7 @@ class CameraMgr : public Singleton<CameraMgr> {
   CameraStateEnum CurState() const { return curStateEnum_; }
   ::CameraStage* CurStage() const { return curState; }
 
+  MainCameraState::BottomSource bottomSource;
   std::map<CameraStateEnum, std::unique_ptr<::CameraStage>> CameraStage;
   ::CameraStage* curState = nullptr;
 

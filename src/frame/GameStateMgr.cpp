@@ -5,22 +5,25 @@
 #include "frame/ToolMgr.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "ui/LoadingWindow.h"
-#include "ui/WindowMgr.h"
 
-void GameStateMgr::LoadingState::Start() { WindowMgr::Instance().OpenWindow<LoadingWindow>(); }
+namespace {
 
-void GameStateMgr::LoadingState::Over() { WindowMgr::Instance().CloseWindow<LoadingWindow>(); }
+void AddInjected(StateMachine<GameState>& machine, GameState state,
+                 const GameStateMgr::StateFactory& factory) {
+  if (factory) {
+    machine.AddState(state, factory());
+  } else {
+    gf::log::Error("no {0} state was handed to GameStateMgr before Init", gf::EnumText(state));
+  }
+}
+
+}  // namespace
 
 void GameStateMgr::Init() {
   GetStateMachine.AddState(GameState::None, std::make_unique<EmptyState>());
-  GetStateMachine.AddState(GameState::Loading, std::make_unique<LoadingState>());
+  AddInjected(GetStateMachine, GameState::Loading, loadingStateFactory);
   GetStateMachine.AddState(GameState::Menu, std::make_unique<MenuState>());
-  if (battleStateFactory) {
-    GetStateMachine.AddState(GameState::Battle, battleStateFactory());
-  } else {
-    gf::log::Error("no playing state was handed to GameStateMgr before Init");
-  }
+  AddInjected(GetStateMachine, GameState::Battle, battleStateFactory);
 }
 
 void GameStateMgr::SwitchState(GameState state) {

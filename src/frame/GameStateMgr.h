@@ -1,6 +1,6 @@
 // The top-level game machine: None → Loading before the first frame → Battle a second later.
-// The playing state drives every world-bound manager, so the game's composition root makes it
-// and hands it in through battleStateFactory before Init.
+// The loading state opens a window and the playing state drives every world-bound manager, so
+// the game's composition root makes both and hands them in through the factories before Init.
 #pragma once
 
 #include "frame/GameState.h"
@@ -14,17 +14,11 @@ class GameStateMgr : public Singleton<GameStateMgr> {
  public:
   // Nothing happens in it: the machine's state before loading.
   class EmptyState : public IdleState {};
-  // Shows the loading window while the game starts.
-  class LoadingState : public BaseState {
-   public:
-    void Update(float) override {}
-    void Start() override;
-    void Over() override;
-  };
   // A pass-through in which the old world is torn down during a world switch.
   class MenuState : public IdleState {};
 
   using StateFactory = std::function<std::unique_ptr<BaseState>()>;
+  StateFactory loadingStateFactory;
   StateFactory battleStateFactory;
 
   StateMachine<GameState> GetStateMachine;

@@ -7,13 +7,13 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
-#include "tower/CylinderPosMgr.h"
-#include "tower/CylinderWorldInfoMgr.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-MainCameraState::MainCameraState() : Buildcamera(gf::Camera::Main()) {
+MainCameraState::MainCameraState(BottomSource bottom)
+    : Buildcamera(gf::Camera::Main()), bottom_(std::move(bottom)) {
   if (Buildcamera == nullptr) {
     gf::log::Error("MainCameraState: there is no main camera to drive");
     return;
@@ -63,10 +63,8 @@ void MainCameraState::OnWorldChange(const MsgArgs&) {
 }
 
 float MainCameraState::MinCameraY() const {
-  const int32_t layers = CylinderWorldInfoMgr::Instance().GetCurWorldInfo().HasCylineder();
-  // With no layer built there is nothing below the top to look at.
-  if (layers <= 0) return MaxCameraY;
-  return CylinderPosMgr::Instance().GetPos(layers - 1).y;
+  const std::optional<float> lowest = bottom_ ? bottom_() : std::nullopt;
+  return lowest.value_or(MaxCameraY);
 }
 
 void MainCameraState::SetCameraHeight(float y) {

@@ -1,10 +1,14 @@
 // The playing camera: it moves only vertically, gliding at GlideSpeed towards a goal height
 // that scrolling (SendType::SetCameraY) shifts, clamped between the start height (the top) and
-// the lowest built cylinder layer of the current world. A world switch puts it back on top.
+// the bottom its owner hands in (the lowest built cylinder layer of the current world). A world
+// switch puts it back on top.
 #pragma once
 
 #include "frame/CameraStage.h"
 #include "frame/MsgArgs.h"
+
+#include <functional>
+#include <optional>
 
 namespace gf {
 class Camera;
@@ -14,8 +18,11 @@ class MainCameraState final : public CameraStage {
  public:
   static constexpr float GlideSpeed = 30.0f;  // world units per second
 
+  // The lowest height to look at now; nothing while there is nothing below the top.
+  using BottomSource = std::function<std::optional<float>()>;
+
   // Takes the scene's main camera; its height now is the top of the range.
-  MainCameraState();
+  explicit MainCameraState(BottomSource bottom);
 
   gf::Camera* GetCamera() override { return Buildcamera; }
   void Start() override;
@@ -26,7 +33,7 @@ class MainCameraState final : public CameraStage {
   void OnSetCameraY(const MsgArgs& obj);
   void OnWorldChange(const MsgArgs& obj);
 
-  // The height of the current world's lowest built cylinder layer; the top when none is built.
+  // The bottom of the range; the top when the source has none.
   float MinCameraY() const;
   // Where the camera glides from y at speed over dt seconds towards goal; exact on arrival.
   static float GlideStep(float y, float goal, float dt);
@@ -37,4 +44,6 @@ class MainCameraState final : public CameraStage {
 
  private:
   void SetCameraHeight(float y);
+
+  BottomSource bottom_;
 };

@@ -9,9 +9,9 @@
 #include "platform/physics/SphereCollider.h"
 #include "tower/BallProxy.h"
 #include "tower/CylinderPosMgr.h"
-#include "tower/CylinderWorldInfoMgr.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,11 +27,6 @@ gf::Transform* BallView::trans() const {
   return BallModle != nullptr ? &BallModle->transform() : nullptr;
 }
 
-float BallView::MinCameraY() const {
-  const int32_t count = CylinderWorldInfoMgr::Instance().GetCurWorldInfo().HasCylineder();
-  return CylinderPosMgr::Instance().GetPos(count - 1).y;
-}
-
 void BallView::SetData(int32_t lv, glm::vec3 pos) {
   isOver = false;
   isRainbow = false;
@@ -44,7 +39,8 @@ void BallView::SetData(int32_t lv, glm::vec3 pos) {
     return;
   }
   SetModle(model, pos, lv);
-  logMinY = std::min(MinCameraY() - FallOutDepth, MaxMinY);
+  const std::optional<float> lowest = CylinderPosMgr::Instance().LowestCylinderY();
+  logMinY = lowest ? std::min(*lowest - FallOutDepth, MaxMinY) : MaxMinY;
 }
 
 void BallView::SetModle(gf::GameObject* model, glm::vec3 pos, int32_t lv) {

@@ -51,8 +51,6 @@ class BallView final : public BaseJustView {
   uint32_t Life() const { return life; }
 
  private:
-  float MinCameraY() const;
-
   gf::GameObject* BallModle = nullptr;
   BallProxy* ballProxy = nullptr;
   bool isOver = false;

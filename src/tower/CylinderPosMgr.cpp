@@ -62,6 +62,12 @@ glm::vec3 CylinderPosMgr::GetPos(int32_t order, int32_t WorldIndex) {
   return list[static_cast<size_t>(source)] - glm::vec3(0.0f, static_cast<float>(n + m), 0.0f);
 }
 
+std::optional<float> CylinderPosMgr::LowestCylinderY() {
+  const int32_t count = CylinderWorldInfoMgr::Instance().GetCurWorldInfo().HasCylineder();
+  if (count <= 0) return std::nullopt;
+  return GetPos(count - 1).y;
+}
+
 glm::vec3 CylinderPosMgr::GetPropPos(int32_t order) { return GetPropPos(order, CurWorld()); }
 
 glm::vec3 CylinderPosMgr::GetPropPos(int32_t order, int32_t WorldIndex) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 class PileOfStones;
@@ -29,6 +30,8 @@ class CylinderPosMgr : public Singleton<CylinderPosMgr> {
   glm::vec3 GetPos(int32_t order, int32_t WorldIndex);
   glm::vec3 GetPropPos(int32_t order);
   glm::vec3 GetPropPos(int32_t order, int32_t WorldIndex);
+  // The height of the current world's lowest built cylinder; nothing while none is built.
+  std::optional<float> LowestCylinderY();
 
   std::map<int32_t, PileOfStones*> pileOfStones_Hexagons;
   std::map<int32_t, std::vector<glm::vec3>> UnlockOrders;

@@ -30,6 +30,7 @@ class CameraTest : public FrameTest {
     std::vector<glm::vec3> tower;
     for (int n = 0; n < 40; ++n) tower.emplace_back(0.0f, -static_cast<float>(n), 0.0f);
     CylinderPosMgr::Instance().UnlockOrders[0] = tower;
+    CameraMgr::Instance().bottomSource = [] { return CylinderPosMgr::Instance().LowestCylinderY(); };
     CameraMgr::Instance().init();
   }
   static void Built(int cylinders) {

@@ -1,5 +1,6 @@
 #include "TowerViewTest.h"
 
+#include "platform/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "tower/BallProxy.h"
@@ -45,10 +46,12 @@ TEST_F(BallViewTest, FallOutHeightSitsFiveBelowTheLowestCylinderButNeverAboveMin
     int cylinders;  // the lowest is in row (cylinders − 1) / 12, at y = 1 − row
     float logMinY;
   };
-  for (const Case& c : {Case{9, -8.0f}, Case{137, -15.0f}, Case{365, -34.0f}}) {
+  for (const Case& c : {Case{0, -8.0f}, Case{9, -8.0f}, Case{137, -15.0f}, Case{365, -34.0f}}) {
     SCOPED_TRACE(c.cylinders);
     World(0).SetHasCylineder(c.cylinders);
+    gf::log::ScopedCapture capture;
     EXPECT_FLOAT_EQ(Balls().AddBall({0, 3, 0}, 1)->GetLogMinY(), c.logMinY);
+    EXPECT_TRUE(capture.Lines().empty()) << "an empty tower is no missing position";
   }
 }
 
