@@ -8,7 +8,6 @@
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "platform/PrefPath.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -55,14 +54,14 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
   return true;
 }
 
-std::filesystem::path SaveFolder(const Options& o) {
+// The save commands open no window: without a host they work on the desktop game's save.
+std::filesystem::path SaveFolder(const Options& o, gf::Host* host) {
   if (!o.saveDir.empty()) return o.saveDir;
-  return gf::PrefPath();
+  return host != nullptr ? host->PrefPath() : gf::SdlGlHost::DevicePrefPath();
 }
 
 // Opens the store in the save folder; false with a message when there is no usable folder.
-bool OpenStore(const Options& o) {
-  const std::filesystem::path folder = SaveFolder(o);
+bool OpenStore(const std::filesystem::path& folder) {
   if (folder.empty()) {
     gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
     return false;
@@ -77,7 +76,7 @@ bool OpenStore(const Options& o) {
 }
 
 int ExportSave(const Options& o) {
-  if (!OpenStore(o)) return 1;
+  if (!OpenStore(SaveFolder(o, nullptr))) return 1;
   std::cout << gf::KeyValueStore::Get().Export().dump(2) << "\n";
   return 0;
 }
@@ -93,7 +92,7 @@ int ImportSave(const Options& o) {
     std::cerr << o.importFile << " is not valid JSON; the save is unchanged\n";
     return 1;
   }
-  if (!OpenStore(o)) return 1;
+  if (!OpenStore(SaveFolder(o, nullptr))) return 1;
   std::string error;
   if (!gf::KeyValueStore::Get().Import(doc, error)) {
     std::cerr << o.importFile << ": " << error << "; the save is unchanged\n";
@@ -136,14 +135,15 @@ int Play(const Options& o) {
   }
   if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
   if (o.seed) gf::random::Seed(*o.seed);
-  if (!OpenStore(o)) return 1;
-  gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
-  gf::publisher::SetSaveFolder(SaveFolder(o));
   std::unique_ptr<gf::Host> host = MakeHost(o, size);
   if (!host) {
     gf::log::Error("no window could be opened; try --headless");
     return 1;
   }
+  const std::filesystem::path saveFolder = SaveFolder(o, host.get());
+  if (!OpenStore(saveFolder)) return 1;
+  gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
+  gf::publisher::SetSaveFolder(saveFolder);
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
   gf::InputScript::SetPlaying(script ? &*script : nullptr);
   gf::Engine engine(*host);

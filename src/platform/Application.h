@@ -1,8 +1,12 @@
 // What the game asks of the device: screen size, keeping the screen awake, vertical sync, the
-// frame rate, and leaving. The host reads these settings and applies them.
+// frame rate, and leaving. The host reads these settings and applies them. The host's answers
+// that the game reads (screen size, preferred locales) are kept here too.
 #pragma once
 
 #include <glm/vec2.hpp>
+
+#include <string>
+#include <vector>
 
 namespace gf::app {
 
@@ -17,6 +21,10 @@ Settings& GetSettings();
 // Size of the drawable screen in pixels; the host keeps it current.
 glm::ivec2 ScreenSize();
 void SetScreenSize(glm::ivec2 size);
+
+// The user's languages, most preferred first, as the host gave them; empty before a host runs.
+const std::vector<std::string>& PreferredLocales();
+void SetPreferredLocales(std::vector<std::string> locales);
 
 // Asks the frame loop to leave through the normal quit path after the current frame.
 void Quit();

@@ -12,6 +12,8 @@
 
 namespace gf {
 
+Engine::Engine(Host& host) : host_(host) { app::SetPreferredLocales(host.PreferredLocales()); }
+
 void Engine::Run() {
   while (RunFrame()) {
   }

@@ -12,7 +12,8 @@ namespace gf {
 
 class Engine {
  public:
-  explicit Engine(Host& host) : host_(host) {}
+  // Hands the host's preferred locales to app::PreferredLocales.
+  explicit Engine(Host& host);
 
   // Runs frames until the host or the game asks to quit, then runs the quit hooks once.
   void Run();

@@ -1,8 +1,26 @@
-// The contract between the frame loop and a host (a desktop window, a headless runner, later a
-// phone). Only host implementations know SDL and OpenGL.
+// The whole contract between the game and the device it runs on. A host is one implementation
+// of this class (host/sdl_gl: a desktop window; host/headless: no window; a new one starts from
+// host/template/TemplateHost.cpp). Only host implementations know SDL, OpenGL's context or the
+// device's own calls; the game reads what a host supplies through platform/ headers.
+//
+// What a host supplies:
+//   window and GL context  made in its constructor or factory; it tells app::SetScreenSize the
+//                          drawable size in pixels then and whenever it changes, applies
+//                          app::GetSettings() (screen awake, vertical sync, frame rate), and
+//                          draws with a Renderer in Render()
+//   input                  each PollEvents calls input::BeginFrame, then input::PointerDown /
+//                          PointerMove / PointerUp for every mouse button or finger event
+//   time                   FrameTime(): the seconds the coming frame stands for
+//   focus and background   PollEvents appends false when the game loses focus or goes to the
+//                          background and true when it comes back; the game saves on false
+//   quit                   PollEvents returns false when the user or the device closes the game
+//   preference path        PrefPath(): the folder for the save
+//   preferred locales      PreferredLocales(): the user's languages, read by SystemLanguage()
+//   screenshots            Screenshot(): the last drawn frame as a PNG
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace gf {
@@ -20,6 +38,10 @@ class Host {
   virtual void Render() = 0;
   // Writes the last drawn frame as a PNG; false (and a log line) when it cannot.
   virtual bool Screenshot(const std::filesystem::path& file) = 0;
+  // The device's folder for the game's save, created if needed; empty when it gives none.
+  virtual std::filesystem::path PrefPath() = 0;
+  // The user's languages, most preferred first, as locale texts ("ja_JP", "zh-Hant", "pt").
+  virtual std::vector<std::string> PreferredLocales() = 0;
 };
 
 }  // namespace gf

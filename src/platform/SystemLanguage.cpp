@@ -1,10 +1,11 @@
 #include "platform/SystemLanguage.h"
 
-#include <SDL.h>
+#include "platform/Application.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace gf {
 namespace {
@@ -53,15 +54,8 @@ int LanguageCodeOfLocale(std::string_view locale) {
 }
 
 int SystemLanguage() {
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  if (locales == nullptr || locales[0].language == nullptr) {
-    SDL_free(locales);
-    return -1;
-  }
-  std::string text = locales[0].language;
-  if (locales[0].country != nullptr) text += std::string("_") + locales[0].country;
-  SDL_free(locales);
-  return LanguageCodeOfLocale(text);
+  const std::vector<std::string>& locales = app::PreferredLocales();
+  return locales.empty() ? -1 : LanguageCodeOfLocale(locales.front());
 }
 
 }  // namespace gf

@@ -8,6 +8,7 @@
 
 namespace gf {
 
+// The code of the first of the host's preferred locales (app::PreferredLocales); -1 without one.
 int SystemLanguage();
 // The code for a locale text such as "ja_JP.UTF-8", "zh-Hant" or "pt_BR".
 int LanguageCodeOfLocale(std::string_view locale);

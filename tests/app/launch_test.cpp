@@ -29,6 +29,8 @@ class ScriptedHost : public gf::Host {
   float FrameTime() override { return 1.0f / 60.0f; }
   void Render() override {}
   bool Screenshot(const std::filesystem::path&) override { return false; }
+  std::filesystem::path PrefPath() override { return {}; }
+  std::vector<std::string> PreferredLocales() override { return {}; }
 };
 
 int gSaveGames = 0;

@@ -4,9 +4,8 @@
 #include "localization/LanguageModuleTool.h"
 #include "persistence/RefDataMgr.h"
 #include "persistence/RefLanguage.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -55,11 +54,11 @@ TEST_F(LanguageTextTest, AChineseDeviceOfUnknownScriptStartsInSimplifiedChinese)
     SCOPED_TRACE(c.locale);
     Fresh();
     RefDataMgr::Instance().InitBasic();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) setenv(name, c.locale, 1);
+    gf::app::SetPreferredLocales({c.locale, "en_US"});
     LanguageMgr::Instance().Init();
     EXPECT_EQ(LocalSave::GetInt(LanguageMgr::CUR_LANGUAGE_KEY, -1), c.stored);
   }
-  unsetenv("LANGUAGE");
+  gf::app::SetPreferredLocales({});
 }
 
 TEST_F(LanguageTextTest, EmptyCellsAndMissingRowsShowTheKey) {

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/SystemLanguage.h"
 #include "platform/Time.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -10,8 +11,12 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,6 +140,69 @@ TEST_F(HostTest, ScreenshotWithoutGlSaysSoAndWritesNothing) {
   EXPECT_FALSE(host.Screenshot(file));
   EXPECT_TRUE(capture.Contains("has no OpenGL context"));
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+      if (value != nullptr) setenv(name, value, 1); else unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, old] : saved_) {
+      if (old) setenv(name, old->c_str(), 1); else unsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(HostTest, HeadlessReadsLocalesAndSaveFolderFromTheEnvironment) {
+  struct Case {
+    const char* name;
+    const char* lcAll;
+    const char* lang;
+    const char* language;
+    std::vector<std::string> locales;
+  };
+  const Case cases[] = {
+      {"LANG with encoding", nullptr, "de_DE.UTF-8", nullptr, {"de_DE"}},
+      {"LC_ALL before LANG", "fr_FR@euro", "de_DE", nullptr, {"fr_FR"}},
+      {"then LANGUAGE, no repeats", nullptr, "de_DE", "ja_JP:fr::de_DE", {"de_DE", "ja_JP", "fr"}},
+      {"C names no language", "C.UTF-8", "de_DE", "POSIX", {}},
+      {"nothing set", nullptr, nullptr, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnvironment env{{"LC_ALL", c.lcAll}, {"LC_MESSAGES", nullptr}, {"LANG", c.lang},
+                          {"LANGUAGE", c.language}};
+    EXPECT_EQ(gf::EnvironmentLocales(), c.locales);
+  }
+  {
+    ScopedEnvironment env{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}};
+    EXPECT_EQ(gf::EnvironmentPrefPath(), std::filesystem::path("/data/Gearfall/Gearfall/"));
+  }
+  ScopedEnvironment env{{"XDG_DATA_HOME", nullptr}, {"HOME", "/home/p"}};
+  EXPECT_EQ(gf::EnvironmentPrefPath(), std::filesystem::path("/home/p/.local/share/Gearfall/Gearfall/"));
+}
+
+TEST_F(HostTest, HeadlessOptionsGiveTheSaveFolderAndLocalesTheEngineHandsOn) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "gf_pref" / "a";
+  std::filesystem::remove_all(folder.parent_path());
+  gf::HeadlessHost host({.frames = 0, .prefPath = folder, .locales = {{"ja_JP", "en"}}});
+  EXPECT_EQ(host.PrefPath(), folder);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  gf::Engine engine(host);
+  EXPECT_EQ(gf::app::PreferredLocales(), (std::vector<std::string>{"ja_JP", "en"}));
+  EXPECT_EQ(gf::SystemLanguage(), 22);
+  gf::app::SetPreferredLocales({});
+  EXPECT_EQ(gf::SystemLanguage(), -1);
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST(PngFile, WritesPixelsThatReadBackTheSame) {

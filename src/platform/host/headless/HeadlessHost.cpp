@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 namespace gf {
 namespace {
@@ -45,13 +48,53 @@ std::optional<int64_t> EarlierLimit(std::optional<int64_t> a, std::optional<int6
   return a ? a : b;
 }
 
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Drops the encoding and modifier ("de_DE.UTF-8@euro" → "de_DE"); "C" and "POSIX" are no language.
+std::string LocaleOf(std::string_view text) {
+  const std::string locale(text.substr(0, text.find_first_of(".@")));
+  return locale == "C" || locale == "POSIX" ? std::string() : locale;
+}
+
 }  // namespace
+
+std::filesystem::path EnvironmentPrefPath() {
+  std::filesystem::path base(Variable("XDG_DATA_HOME"));
+  if (base.empty()) {
+    if (Variable("HOME").empty()) return {};
+    base = std::filesystem::path(Variable("HOME")) / ".local" / "share";
+  }
+  return base / "Gearfall" / "Gearfall" / "";
+}
+
+std::vector<std::string> EnvironmentLocales() {
+  std::vector<std::string> locales;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (Variable(name).empty()) continue;
+    if (std::string first = LocaleOf(Variable(name)); !first.empty()) locales.push_back(first);
+    break;
+  }
+  std::string_view list = Variable("LANGUAGE");
+  while (!list.empty()) {
+    const size_t colon = std::min(list.find(':'), list.size());
+    if (std::string entry = LocaleOf(list.substr(0, colon)); !entry.empty()) {
+      if (std::find(locales.begin(), locales.end(), entry) == locales.end()) locales.push_back(entry);
+    }
+    list.remove_prefix(std::min(colon + 1, list.size()));
+  }
+  return locales;
+}
 
 HeadlessHost::HeadlessHost(const HeadlessHostOptions& options)
     : dt_(CheckedDt(options.dt)),
       size_(CheckedScreenSize(options.size)),
       frameLimit_(EarlierLimit(CheckedFrames(options.frames),
-                               FramesForSeconds(options.seconds, dt_))) {
+                               FramesForSeconds(options.seconds, dt_))),
+      prefPath_(options.prefPath.empty() ? EnvironmentPrefPath() : options.prefPath),
+      locales_(options.locales ? *options.locales : EnvironmentLocales()) {
   app::SetScreenSize(size_);
   if (options.wantGl) StartGl();
   if (!renderer_) renderer_ = Renderer::CreateNull();
@@ -73,6 +116,17 @@ bool HeadlessHost::PollEvents(std::vector<bool>& /*focusChanges*/) {
   if (frameLimit_ && framesRun_ >= *frameLimit_) return false;
   ++framesRun_;
   return true;
+}
+
+std::filesystem::path HeadlessHost::PrefPath() {
+  if (prefPath_.empty()) return {};
+  std::error_code ec;
+  std::filesystem::create_directories(prefPath_, ec);
+  if (ec) {
+    log::Error("cannot create the save folder {0}: {1}", prefPath_.string(), ec.message());
+    return {};
+  }
+  return prefPath_;
 }
 
 void HeadlessHost::Render() { renderer_->Draw(size_); }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace gf {
 
@@ -23,7 +25,16 @@ struct HeadlessHostOptions {
   std::optional<double> seconds{};       // stop once this much game time has run
   bool wantGl = false;                   // draw offscreen with OpenGL (for screenshots)
   glm::ivec2 size = kDefaultScreenSize;  // drawable size in pixels
+  std::filesystem::path prefPath{};      // empty: EnvironmentPrefPath()
+  std::optional<std::vector<std::string>> locales{};  // unset: EnvironmentLocales()
 };
+
+// The save folder a Linux desktop uses: $XDG_DATA_HOME (else ~/.local/share) + "/Gearfall/Gearfall/";
+// empty when neither variable is set.
+std::filesystem::path EnvironmentPrefPath();
+// The locales of the environment, as a Linux desktop reads them: the first of LC_ALL,
+// LC_MESSAGES and LANG, then each entry of LANGUAGE ("ja_JP:fr"); "C" and "POSIX" name none.
+std::vector<std::string> EnvironmentLocales();
 
 class HeadlessHost final : public Host {
  public:
@@ -35,6 +46,9 @@ class HeadlessHost final : public Host {
   float FrameTime() override { return dt_; }
   void Render() override;
   bool Screenshot(const std::filesystem::path& file) override;
+  // The option's folder, created if needed; empty (and a log line) when it cannot be made.
+  std::filesystem::path PrefPath() override;
+  std::vector<std::string> PreferredLocales() override { return locales_; }
 
   // Frames let through PollEvents so far.
   int64_t framesRun() const { return framesRun_; }
@@ -46,6 +60,8 @@ class HeadlessHost final : public Host {
   float dt_;
   glm::ivec2 size_;
   std::optional<int64_t> frameLimit_;
+  std::filesystem::path prefPath_;
+  std::vector<std::string> locales_;
   int64_t framesRun_ = 0;
   // Declared before the renderer, so the renderer goes while its context is still current.
   std::unique_ptr<OffscreenGl> gl_;

@@ -64,6 +64,25 @@ std::unique_ptr<SdlGlHost> SdlGlHost::Create(const SdlGlHostOptions& options) {
   return std::unique_ptr<SdlGlHost>(new SdlGlHost(std::move(window), std::move(renderer)));
 }
 
+std::filesystem::path SdlGlHost::DevicePrefPath() {
+  char* path = SDL_GetPrefPath("Gearfall", "Gearfall");
+  if (path == nullptr) return {};
+  std::filesystem::path result(path);
+  SDL_free(path);
+  return result;
+}
+
+std::vector<std::string> SdlGlHost::PreferredLocales() {
+  std::vector<std::string> result;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  for (const SDL_Locale* l = locales; l != nullptr && l->language != nullptr; ++l) {
+    result.emplace_back(l->language);
+    if (l->country != nullptr) result.back() += std::string("_") + l->country;
+  }
+  SDL_free(locales);
+  return result;
+}
+
 SdlGlHost::SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer)
     : window_(std::move(window)), renderer_(std::move(renderer)) {
   app::SetScreenSize(window_->DrawableSize());

@@ -31,6 +31,11 @@ class SdlGlHost final : public Host {
   float FrameTime() override;
   void Render() override;
   bool Screenshot(const std::filesystem::path& file) override;
+  std::filesystem::path PrefPath() override { return DevicePrefPath(); }
+  std::vector<std::string> PreferredLocales() override;
+
+  // The desktop's folder for the save, without a window (the save commands use it too).
+  static std::filesystem::path DevicePrefPath();
 
  private:
   SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer);
