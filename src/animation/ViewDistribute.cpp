@@ -51,15 +51,15 @@ int32_t ViewDistribute::ModelNumber(int32_t lv) {
 
 int32_t ViewDistribute::HasCoinUINum() { return CoinCounter::Instance().count; }
 
-gf::GameObject* ViewDistribute::GetBallModle(int32_t lv) {
+gf::GameObject* ViewDistribute::GetBallModel(int32_t lv) {
   // A level below 1 can only come from a programming slip; it gets the first model.
   const int32_t number = std::max(ModelNumber(lv), 1);
-  return ObjectPool::Instance().Get(BallModlePath, kBallNames[static_cast<size_t>(number - 1)],
+  return ObjectPool::Instance().Get(BallModelPath, kBallNames[static_cast<size_t>(number - 1)],
                                     false);
 }
 
-gf::GameObject* ViewDistribute::GetRainbowBallModle() {
-  return ObjectPool::Instance().Get(BallModlePath, "ball_rainbow", false);
+gf::GameObject* ViewDistribute::GetRainbowBallModel() {
+  return ObjectPool::Instance().Get(BallModelPath, "ball_rainbow", false);
 }
 
 float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {

@@ -19,7 +19,7 @@ class GameObject;
 class ViewDistribute {
  public:
   static constexpr int32_t MaxCoinUINum = 100;
-  static constexpr std::string_view BallModlePath = "BallModule/ball";
+  static constexpr std::string_view BallModelPath = "BallModule/ball";
   static constexpr std::string_view FXPath = "FX";
   static constexpr float FXLifeTime = 2.0f;  // seconds before an effect goes back to the pool
   static constexpr int32_t ModelCount = 15;   // gear and ball models per round of levels
@@ -31,8 +31,8 @@ class ViewDistribute {
   static int32_t HasCoinUINum();
 
   // "ball_01" … "ball_15"; levels above 15 reuse the models of 1 … 15.
-  static gf::GameObject* GetBallModle(int32_t lv);
-  static gf::GameObject* GetRainbowBallModle();
+  static gf::GameObject* GetBallModel(int32_t lv);
+  static gf::GameObject* GetRainbowBallModel();
 
   // The floating income text at pos: the short form of AddValue, then " x" and Mul when Mul
   // exceeds 1, at uniform scale Scale, rising and fading, then back to the pool.

@@ -20,7 +20,6 @@ class CurrencyInfo {
   // A value that is not finite is refused with an error, so the save never holds one.
   void SetGold(double value);
   void AddCoin(double value) { SetGold(Gold() + value); }
-  void SpendCoin(double value) { SetGold(Gold() - value); }
 
   std::string GoldKey() const;
 

@@ -1,7 +1,6 @@
-// The flying reward crate's manager. Built so far: the value of one flying reward, which is
-// also the game's reference amount (store price floor, golden egg payout, the free-upgrade
-// advert offer, the shop's instant cash), and the saved prop-purchase counter. The crate's
-// schedule, contents and claim come with the crate windows.
+// The flying reward crate's manager: the value of one flying reward, which is also the game's
+// reference amount (store price floor, golden egg payout, the free-upgrade advert offer, the
+// shop's instant cash), and the saved prop-purchase counter.
 #pragma once
 
 #include "frame/Singleton.h"

@@ -25,7 +25,7 @@ void BaseGearView::ShowRotate() {
   if (GearTr != nullptr) GearTr->SetLocalEulerAngles(glm::vec3(0.0f, curRotate, 0.0f));
 }
 
-void BaseGearView::InitModle() {
+void BaseGearView::InitModel() {
   RefreshModle();
   if (Root_ != nullptr) Root_->transform().SetLocalScale(glm::vec3(1.0f));
 }
@@ -99,7 +99,7 @@ bool BaseGearView::CheckCanMerge(const BaseGearView& CurDragView, ::GearType gea
   return CurDragView.GearType() == gearType && CurDragView.LV() == lV;
 }
 
-void BaseGearView::SlideModle(glm::vec3 from, glm::vec3 to, float time) {
+void BaseGearView::SlideModel(glm::vec3 from, glm::vec3 to, float time) {
   if (Root_ == nullptr) return;
   slide_ = Slide{from, to, time, 0.0f, time > 0.0f};
   Root_->transform().SetPosition(slide_.running ? from : to);

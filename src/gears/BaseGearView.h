@@ -35,7 +35,7 @@ class BaseGearView {
   bool LogHasLinkCenter() const { return LogHasLinkCenter_; }
 
   // Takes the first model, at scale 1. Not in the constructor: it calls the subclass.
-  void InitModle();
+  void InitModel();
   // Swaps the model for the one of the record's current type and level, on the record's cell.
   void RefreshModle();
   // Turns by Rotate degrees; called once a frame for each gear of the driven piece.
@@ -52,7 +52,7 @@ class BaseGearView {
   static bool CheckCanMerge(const BaseGearView& CurDragView, ::GearType gearType, int32_t lV);
 
   // Puts the model at from and slides it in a straight line to to over time seconds.
-  void SlideModle(glm::vec3 from, glm::vec3 to, float time);
+  void SlideModel(glm::vec3 from, glm::vec3 to, float time);
   void StopSlide() { slide_.running = false; }
   // Advances the slide; called every frame by the board.
   void UpdateSlide(float dt);

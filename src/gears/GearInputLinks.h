@@ -38,16 +38,16 @@ class GearSellWindow {
 };
 
 // The scene's decoration object of each board cell.
-class GearCellModles {
+class GearCellModels {
  public:
-  virtual ~GearCellModles() = default;
+  virtual ~GearCellModels() = default;
   // nullptr for a cell without one.
-  virtual gf::GameObject* CellModle(CellIndex cell) = 0;
+  virtual gf::GameObject* CellModel(CellIndex cell) = 0;
 };
 
 class GearInputLinks : public Singleton<GearInputLinks> {
  public:
   GearStoreDragWindow* storeWindow = nullptr;
   GearSellWindow* sellWindow = nullptr;
-  GearCellModles* cellModles = nullptr;
+  GearCellModels* cellModels = nullptr;
 };

@@ -112,12 +112,12 @@ void GearInputSelect::ClearShadow() {
 
 void GearInputSelect::ShowCanPlacePos(GearType gearType, int32_t lv) {
   ShowCanPlaceObj.clear();
-  GearCellModles* tiles = GearInputLinks::Instance().cellModles;
+  GearCellModels* tiles = GearInputLinks::Instance().cellModels;
   GearMgr& board = GearMgr::Instance();
   for (CellIndex cell : GearPosMgr::Instance().AllUnlockPosIndex(CurWorld())) {
     BaseGearView* view = board.GetView(cell);
     if (view == nullptr) {
-      gf::GameObject* tile = tiles != nullptr ? tiles->CellModle(cell) : nullptr;
+      gf::GameObject* tile = tiles != nullptr ? tiles->CellModel(cell) : nullptr;
       if (tile != nullptr) ShowCanPlaceObj.push_back(&tile->transform());
     } else if (view->GearType() == gearType && view->LV() == lv && view->trans() != nullptr) {
       ShowCanPlaceObj.push_back(view->trans());
@@ -173,10 +173,10 @@ CellIndex GearInputSelect::CellAt(glm::vec3 boardPoint) {
 
 gf::GameObject* GearInputSelect::TakeLVTip(gf::GameObject* model, int32_t lv) {
   // Asked first so that a game without the label does not log a missing template per drag.
-  if (gf::TemplateLibrary::Get().Find(std::string(GearModlePath) + "/" + LVTipName) == nullptr) {
+  if (gf::TemplateLibrary::Get().Find(std::string(GearModelPath) + "/" + LVTipName) == nullptr) {
     return nullptr;
   }
-  gf::GameObject* tip = ObjectPool::Instance().Get(GearModlePath, LVTipName, &model->transform(), true);
+  gf::GameObject* tip = ObjectPool::Instance().Get(GearModelPath, LVTipName, &model->transform(), true);
   if (tip == nullptr) return nullptr;
   if (auto* text = tip->GetComponentInChildren<gf::TextMesh>(true)) text->SetText(std::to_string(lv));
   return tip;

@@ -43,7 +43,7 @@ int32_t CurWorld() { return GearWorldInfoMgr::Instance().CurWorldIndex(); }
 // ---- Life cycle --------------------------------------------------------------------------------
 
 void GearMgr::SetUp() {
-  StartGear = ObjectPool::Instance().Get(GearModlePath, "GearStart", false);
+  StartGear = ObjectPool::Instance().Get(GearModelPath, "GearStart", false);
   StartGearRotateTr = nullptr;
   if (StartGear != nullptr) {
     if (gf::GameObject* turning = StartGear->Find("GearStart")) {
@@ -175,9 +175,9 @@ BaseGearView* GearMgr::creatGearView(std::shared_ptr<GearInfo> gearInfo, CellInd
   }
   BaseGearView* view = made.get();
   views_.push_back(std::move(made));
-  view->InitModle();
+  view->InitModel();
   const glm::vec3 target = GearPosMgr::Instance().Index2Pos(CreatPos);
-  view->SlideModle(CreatWorldModlePos, target,
+  view->SlideModel(CreatWorldModlePos, target,
                    glm::distance(CreatWorldModlePos, target) * kSlideSecondsPerUnit);
   SetPos(CreatPos, view);
   if (NeedFixed) SingleGearFixedRotate(CreatPos);
@@ -271,8 +271,8 @@ void GearMgr::SwitchGearView(CellIndex From, CellIndex To, glm::vec3 CurDragPos)
   dragged->MoveTo(To);
   const glm::vec3 toPos = GearPosMgr::Instance().Index2Pos(To);
   const glm::vec3 fromPos = GearPosMgr::Instance().Index2Pos(From);
-  dragged->SlideModle(CurDragPos, toPos, kDropSlideTime);
-  other->SlideModle(toPos, fromPos, glm::distance(toPos, fromPos) * kSlideSecondsPerUnit);
+  dragged->SlideModel(CurDragPos, toPos, kDropSlideTime);
+  other->SlideModel(toPos, fromPos, glm::distance(toPos, fromPos) * kSlideSecondsPerUnit);
   SetPos(From, other);
   SetPos(To, dragged);
   SingleGearFixedRotate(To);
@@ -283,7 +283,7 @@ void GearMgr::SwitchGearView(CellIndex From, CellIndex To, glm::vec3 CurDragPos)
 void GearMgr::MoveGearView(CellIndex From, CellIndex To, glm::vec3 CurDragPos) {
   BaseGearView* view = GetView(From);
   view->MoveTo(To);
-  view->SlideModle(CurDragPos, GearPosMgr::Instance().Index2Pos(To), kDropSlideTime);
+  view->SlideModel(CurDragPos, GearPosMgr::Instance().Index2Pos(To), kDropSlideTime);
   ErasePos(From);
   SetPos(To, view);
   SingleGearFixedRotate(To);

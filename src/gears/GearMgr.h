@@ -72,7 +72,6 @@ class GearMgr : public Singleton<GearMgr> {
   void BackToIndex(CellIndex From, BaseGearView* view);
   // Sells the dragged gear; view is gone afterwards.
   void RemoveGear(BaseGearView* CurDragView);
-  void BackOriPos(CellIndex ori) { SingleGearFixedRotate(ori); }
   BaseGearView* CreatGearView(std::shared_ptr<GearInfo> gearInfo, CellIndex CreatPos,
                               glm::vec3 CreatWorldModlePos);
   void CheckMaxLV(const GearInfo& gearInfo);

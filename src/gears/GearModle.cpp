@@ -22,7 +22,7 @@ void Hide(gf::GameObject& model, std::string_view path) {
 static_assert(Constant::OneRoundLV == ViewDistribute::ModelCount,
               "a round of gear levels uses every model once");
 
-std::string GearModleName(GearType gearType, int32_t lv) {
+std::string GearModelName(GearType gearType, int32_t lv) {
   const int32_t number = ViewDistribute::ModelNumber(lv);
   return gearType == GearType::Ball ? fmt::format("Gear_{0:02}", number)
                                     : fmt::format("Gear_Lv{0}", number);
@@ -30,7 +30,7 @@ std::string GearModleName(GearType gearType, int32_t lv) {
 
 gf::GameObject* GearModle(GearType gearType, int32_t lv) {
   gf::GameObject* model =
-      ObjectPool::Instance().Get(GearModlePath, GearModleName(gearType, lv), false);
+      ObjectPool::Instance().Get(GearModelPath, GearModelName(gearType, lv), false);
   if (model == nullptr) return nullptr;
   Hide(*model, "gear-wheel/gearOutline");
   Hide(*model, "gear-wheel/gearMask");

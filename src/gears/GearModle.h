@@ -13,8 +13,8 @@ namespace gf {
 class GameObject;
 }
 
-inline constexpr const char* GearModlePath = "GearModule/Gear";
+inline constexpr const char* GearModelPath = "GearModule/Gear";
 
-std::string GearModleName(GearType gearType, int32_t lv);
+std::string GearModelName(GearType gearType, int32_t lv);
 // nullptr when the template is missing (the pool says so).
 gf::GameObject* GearModle(GearType gearType, int32_t lv);

@@ -43,7 +43,7 @@ CellIndex GearPosMgr::GetIndex(glm::vec3 worldPos) const {
 glm::vec3 GearPosMgr::Index2Pos(CellIndex index) const {
   const auto it = pos.find(index);
   if (it == pos.end()) return glm::vec3(0.0f);
-  return it->second - glm::vec3(0.0f, 0.0f, ModleDepth);
+  return it->second - glm::vec3(0.0f, 0.0f, ModelDepth);
 }
 
 bool GearPosMgr::CheckWorldDataInit(int32_t WorldIndex) {

@@ -19,7 +19,7 @@ class PileOfStones_SquareColorMask;
 class GearPosMgr : public Singleton<GearPosMgr> {
  public:
   // Gear models stand this far in front of the board (towards the camera, −z).
-  static constexpr float ModleDepth = 1.1f;
+  static constexpr float ModelDepth = 1.1f;
 
   // Takes the layout from the object pool and records the world position of every cell.
   void Init();

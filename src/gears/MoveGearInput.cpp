@@ -83,7 +83,7 @@ void MoveGearInput::Drop(glm::vec3 boardPoint, CellIndex cell, bool sell) {
 }
 
 void MoveGearInput::ReturnToStart() {
-  DragingGearView->SlideModle(DragObjRectTr->position(), OriPos, SlideBackTime);
+  DragingGearView->SlideModel(DragObjRectTr->position(), OriPos, SlideBackTime);
   GearMgr::Instance().SingleGearFixedRotate(StartDragIndex);
 }
 

@@ -1,6 +1,5 @@
-// The props standing on the tower's cylinders, by cylinder order. For now it answers the one
-// question scoring asks (which prop sits on a cylinder, and is it working); placing, moving and
-// running props come with the prop views.
+// The props standing on the tower's cylinders, by cylinder order: which prop sits on a
+// cylinder, and whether it is working.
 #pragma once
 
 #include "frame/Singleton.h"

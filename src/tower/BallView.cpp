@@ -32,7 +32,7 @@ void BallView::SetData(int32_t lv, glm::vec3 pos) {
   isRainbow = false;
   LV = lv;
   ++life;
-  gf::GameObject* model = ViewDistribute::GetBallModle(lv);
+  gf::GameObject* model = ViewDistribute::GetBallModel(lv);
   if (model == nullptr) {
     // No model to fall: the ball ends at the next update.
     isOver = true;
@@ -66,7 +66,7 @@ void BallView::SetModle(gf::GameObject* model, glm::vec3 pos, int32_t lv) {
 
 void BallView::BeComeRainBow() {
   if (isRainbow || BallModle == nullptr) return;
-  gf::GameObject* rainbow = ViewDistribute::GetRainbowBallModle();
+  gf::GameObject* rainbow = ViewDistribute::GetRainbowBallModel();
   if (rainbow == nullptr) return;
   isRainbow = true;
   gf::GameObject* old = BallModle;

@@ -28,9 +28,9 @@ void BuyPanle::OnPreOpen(GearStoneItem* item) {
 
 void BuyPanle::Refresh(GearStoneItem* item) {
   shopItem = item;
-  modle.Return();
+  gearModel.Return();
   if (shopItem == nullptr || GearBlueMap == nullptr) return;
-  modle.Take(shopItem->GeatType(), shopItem->LV(), *GearBlueMap);
+  gearModel.Take(shopItem->GeatType(), shopItem->LV(), *GearBlueMap);
   SetLevelCaption(text, shopItem->LV());
   GoldChange(MsgArgs::Empty());
 }
@@ -45,7 +45,7 @@ void BuyPanle::GoldChange(const MsgArgs&) {
 
 void BuyPanle::RefreshAnim(GearStoneItem* item) {
   shopItem = item;
-  SetShown(modle.model(), false);
+  SetShown(gearModel.model(), false);
   inAnimLastScale = 1.0f;
   NeedRefreshOne = true;
   EaseAnimMgr::Instance().Ease(RefreshAnimTime, EaseType::Sinhalf, [this](float v) { RefreshANim(v); }, {}, Root);
@@ -65,7 +65,7 @@ void BuyPanle::RefreshANim(float lerp) {
 
 bool BuyPanle::isPoint(glm::vec2 ScenePos, gf::GameObject*& gearModle) const {
   gearModle = nullptr;
-  gf::GameObject* model = modle.model();
+  gf::GameObject* model = gearModel.model();
   if (shopItem == nullptr || model == nullptr || !model->activeSelf()) return false;
   gearModle = model;
   return DrageRange != nullptr && gf::RectangleContainsScreenPoint(*DrageRange, ScenePos);
@@ -75,4 +75,4 @@ void BuyPanle::PriceAnim() {
   if (CannotPay() && PriceANim != nullptr) PriceANim->Play("RED");
 }
 
-gf::GameObject* BuyPanle::ModleSpace() const { return GearBlueMap != nullptr ? GearBlueMap->parent() : Root; }
+gf::GameObject* BuyPanle::ModelSpace() const { return GearBlueMap != nullptr ? GearBlueMap->parent() : Root; }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "frame/MsgArgs.h"
-#include "ui/PanelGearModle.h"
+#include "ui/PanelGearModel.h"
 
 #include <glm/vec2.hpp>
 
@@ -33,8 +33,8 @@ class BuyPanle {
   bool isPoint(glm::vec2 ScenePos, gf::GameObject*& gearModle) const;
   void PriceAnim();
   // The space the model moves in: the element that holds it.
-  gf::GameObject* ModleSpace() const;
-  gf::GameObject* GearModle() const { return modle.model(); }
+  gf::GameObject* ModelSpace() const;
+  gf::GameObject* GearModle() const { return gearModel.model(); }
 
   gf::GameObject* Root = nullptr;
   gf::GameObject* GearBlueMap = nullptr;
@@ -50,5 +50,5 @@ class BuyPanle {
 
  private:
   bool CannotPay() const;
-  PanelGearModle modle;
+  PanelGearModel gearModel;
 };

@@ -40,14 +40,14 @@ void GearStoreWindow::InitCtrl() {
     gf::GameObject* root = FindObj(gameObject(), fmt::format("Root/bg/List/Object_{0}", i + 1));
     // A template without the panel still gets one, over an empty stand-in, so indexes hold.
     if (root == nullptr) root = &gameObject();
-    buyPanle[size_t(i)] = std::make_unique<BuyPanle>(*root, i);
+    buyPanels[size_t(i)] = std::make_unique<BuyPanle>(*root, i);
   }
 }
 
 void GearStoreWindow::OnPreOpen() {
   title->Refresh();
   for (int32_t i = 0; i < GearStoneMgr::MaxShopNum; ++i) {
-    buyPanle[size_t(i)]->OnPreOpen(GearStoneMgr::Instance().GetStone(i));
+    buyPanels[size_t(i)]->OnPreOpen(GearStoneMgr::Instance().GetStone(i));
   }
   GearInputLinks::Instance().storeWindow = this;
 }
@@ -58,24 +58,24 @@ void GearStoreWindow::OnClose() {
 
 void GearStoreWindow::InitMsg() {
   Send::RegisterMsg(SendType::HasBuyOne, ShopListener(this));
-  for (auto& panel : buyPanle) SystemSend::RegisterMsg(SystemSendType::GoldChange, GoldListener(panel.get()));
+  for (auto& panel : buyPanels) SystemSend::RegisterMsg(SystemSendType::GoldChange, GoldListener(panel.get()));
 }
 
 void GearStoreWindow::ClearMsg() {
   Send::UnregisterMsg(SendType::HasBuyOne, ShopListener(this));
-  for (auto& panel : buyPanle) SystemSend::UnregisterMsg(SystemSendType::GoldChange, GoldListener(panel.get()));
+  for (auto& panel : buyPanels) SystemSend::UnregisterMsg(SystemSendType::GoldChange, GoldListener(panel.get()));
 }
 
 void GearStoreWindow::OnRefreshShop(const MsgArgs& obj) {
   if (obj.Length() < 1) return;
   const int32_t i = std::clamp(obj[0].As<int32_t>(), 0, GearStoneMgr::MaxShopNum - 1);
-  buyPanle[size_t(i)]->RefreshAnim(GearStoneMgr::Instance().GetStone(i));
+  buyPanels[size_t(i)]->RefreshAnim(GearStoneMgr::Instance().GetStone(i));
   // The first gear is free: once the board holds one, the other offers cost their price.
-  for (auto& panel : buyPanle) panel->GoldChange(obj);
+  for (auto& panel : buyPanels) panel->GoldChange(obj);
 }
 
 int32_t GearStoreWindow::isStartDrag(glm::vec2 ScenePos, gf::GameObject*& gearModle) {
-  for (auto& panel : buyPanle) {
+  for (auto& panel : buyPanels) {
     if (panel->isPoint(ScenePos, gearModle)) return panel->ShopIndex;
   }
   gearModle = nullptr;
@@ -85,19 +85,19 @@ int32_t GearStoreWindow::isStartDrag(glm::vec2 ScenePos, gf::GameObject*& gearMo
 void GearStoreWindow::PriceAnim(int32_t index) { (*this)[index].PriceAnim(); }
 
 glm::vec2 GearStoreWindow::ScreenToSlotLocal(int32_t index, glm::vec2 screen) {
-  const SpaceOf space((*this)[index].ModleSpace());
+  const SpaceOf space((*this)[index].ModelSpace());
   if (!space.valid()) return screen;
   const std::optional<glm::vec2> point = space.canvas->PixelsToCanvas(screen, space.screen);
   return point ? space.frame->ToLocal(*point) : glm::vec2(0.0f);
 }
 
 glm::vec2 GearStoreWindow::SlotLocalToScreen(int32_t index, glm::vec2 local) {
-  const SpaceOf space((*this)[index].ModleSpace());
+  const SpaceOf space((*this)[index].ModelSpace());
   if (!space.valid()) return local;
   const glm::vec2 canvasPoint(space.frame->toCanvas * glm::vec4(local, 0.0f, 1.0f));
   return space.canvas->ToPixels(canvasPoint, space.screen).value_or(glm::vec2(0.0f));
 }
 
 BuyPanle& GearStoreWindow::operator[](int32_t index) {
-  return *buyPanle[size_t(std::clamp(index, 0, GearStoneMgr::MaxShopNum - 1))];
+  return *buyPanels[size_t(std::clamp(index, 0, GearStoneMgr::MaxShopNum - 1))];
 }

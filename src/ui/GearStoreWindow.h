@@ -38,7 +38,7 @@ class GearStoreWindow : public BaseWindow, public GearStoreDragWindow {
   BuyPanle& operator[](int32_t index);
 
   gf::Button* BtnClose = nullptr;
-  std::array<std::unique_ptr<BuyPanle>, GearStoneMgr::MaxShopNum> buyPanle;
+  std::array<std::unique_ptr<BuyPanle>, GearStoneMgr::MaxShopNum> buyPanels;
 
  private:
   std::unique_ptr<KeyedLabel> title;

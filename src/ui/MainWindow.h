@@ -47,7 +47,6 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   void OpenSetting();
   // Whether the screen point is on the bin; then the bin opens and shows "+" and the value.
   bool DelectFocustCheck(glm::vec2 Scenepos, double SellPrice) override;
-  gf::Button* BtnBtn() const { return btnBuy; }
 
   gf::Button* btnBuy = nullptr;
   gf::Button* btnUpgrade = nullptr;

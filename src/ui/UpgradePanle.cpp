@@ -30,7 +30,7 @@ UpgradePanle::UpgradePanle(gf::GameObject& root) : Root(&root) {
 void UpgradePanle::Refresh(UpgradeInfo* info, bool isFirstOpen) {
   upgradeInfo = info;
   if (upgradeInfo == nullptr) return;
-  if (GearBlueMap != nullptr) modle.Take(upgradeInfo->UpgradeType, upgradeInfo->Grade(), *GearBlueMap);
+  if (GearBlueMap != nullptr) gearModel.Take(upgradeInfo->UpgradeType, upgradeInfo->Grade(), *GearBlueMap);
   SetLevelCaption(text, upgradeInfo->Grade());
   RefreshBtn();
   RefreshADBtn(isFirstOpen);

@@ -6,7 +6,7 @@
 
 #include "frame/MsgArgs.h"
 #include "platform/Routine.h"
-#include "ui/PanelGearModle.h"
+#include "ui/PanelGearModel.h"
 
 #include <functional>
 #include <optional>
@@ -51,5 +51,5 @@ class UpgradePanle {
   bool ADBtnShown() const;
   void CancelShowAdBtn();
   void ShowADBtnNow();
-  PanelGearModle modle;
+  PanelGearModel gearModel;
 };

@@ -160,7 +160,7 @@ TEST_F(BoardInputTest, DraggingABoardGearMovesSwapsOrMergesIt) {
       EXPECT_EQ(SavedAt(kA)->LV, *c.lvAtA);
     }
     // The moved model stands on its cell again, not floating.
-    EXPECT_NEAR(Board().GetView(kB)->trans()->position().z, -GearPosMgr::ModleDepth, 1e-4f);
+    EXPECT_NEAR(Board().GetView(kB)->trans()->position().z, -GearPosMgr::ModelDepth, 1e-4f);
   }
 }
 

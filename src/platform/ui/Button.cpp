@@ -29,7 +29,7 @@ Button::~Button() {
   if (EventSystem* events = EventSystem::Current()) events->Forget(this);
 }
 
-bool Button::IsInteractable() const {
+bool Button::ReceivesClicks() const {
   if (!interactable_ || !isActiveAndEnabled()) return false;
   for (const GameObject* at = &gameObject(); at; at = at->parent()) {
     if (const auto* group = at->GetComponent<CanvasGroup>(); group && !group->interactable()) return false;

@@ -35,10 +35,11 @@ class Button : public Component {
 
   ClickList onClick;
 
+  // The button's own switch; a canvas group above or an inactive object can still block it.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool value) { interactable_ = value; }
   // Whether a tap would click it now: interactable, enabled, and no group above forbids it.
-  bool IsInteractable() const;
+  bool ReceivesClicks() const;
   bool pressed() const { return pressed_; }
   // The event system shows the press while the pointer stays on the button.
   void SetPressed(bool value) { pressed_ = value; }

@@ -91,7 +91,7 @@ void EventSystem::Process() {
   if (input::PointerPressed()) {
     Forget(pressed_);
     Button* b = ButtonFor(RaycastTopMost(at));
-    if (b && b->IsInteractable()) pressed_ = b;
+    if (b && b->ReceivesClicks()) pressed_ = b;
   }
   if (!pressed_) return;
   const bool over = ButtonFor(RaycastTopMost(at)) == pressed_;
@@ -100,7 +100,7 @@ void EventSystem::Process() {
     Button* b = pressed_;
     Forget(pressed_);
     // Clicks wait for the release on the same button; the click may destroy it.
-    if (over && b->IsInteractable()) b->onClick.Invoke();
+    if (over && b->ReceivesClicks()) b->onClick.Invoke();
   }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/PanelGearModle.h"
+#include "ui/PanelGearModel.h"
 
 #include "frame/ObjectPool.h"
 #include "gears/GearModle.h"
@@ -10,7 +10,7 @@ void SetLayerRecursively(gf::GameObject& object, int layer) {
   for (gf::Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), layer);
 }
 
-gf::GameObject* PanelGearModle::Take(GearType gearType, int32_t lv, gf::GameObject& placeholder) {
+gf::GameObject* PanelGearModel::Take(GearType gearType, int32_t lv, gf::GameObject& placeholder) {
   Return();
   model_ = GearModle(gearType, lv);
   if (model_ == nullptr) return nullptr;
@@ -29,7 +29,7 @@ gf::GameObject* PanelGearModle::Take(GearType gearType, int32_t lv, gf::GameObje
   return model_;
 }
 
-void PanelGearModle::Return() {
+void PanelGearModel::Return() {
   if (model_ == nullptr) return;
   SetLayerRecursively(*model_, gf::DefaultLayer);
   gf::Transform& tr = model_->transform();

@@ -14,7 +14,7 @@ namespace gf {
 class GameObject;
 }
 
-class PanelGearModle {
+class PanelGearModel {
  public:
   // The model is not handed back on destruction: at scene teardown the pool may be gone first.
   // Returns the shown model, then shows the one for (gearType, lv) where placeholder stands.
