@@ -91,7 +91,7 @@ TEST_F(RefDataMgrTest, PropTableHasEachTypeOnceAndShopTheFixedIds) {
 
 TEST_F(RefDataMgrTest, EveryLanguageRowIsTranslatedInEveryColumn) {
   RefDataMgr::Instance().InitBasic();
-  ASSERT_NE(RefLanguage::cacheMap.Find("Loading..."), nullptr);
+  ASSERT_NE(RefLanguage::cacheMap.Find("Loading"), nullptr);
   for (const auto& [key, row] : RefLanguage::cacheMap) {
     EXPECT_EQ(row.GetText("Key"), key);
     for (const auto& [column, member] : RefLanguage::kColumns) {
@@ -99,8 +99,8 @@ TEST_F(RefDataMgrTest, EveryLanguageRowIsTranslatedInEveryColumn) {
       EXPECT_EQ(row.GetText(column), row.*member);
     }
   }
-  EXPECT_EQ(RefLanguage::cacheMap.Find("Loading...")->GetText("JA"), "読み込み中...");
-  EXPECT_EQ(RefLanguage::cacheMap.Find("Loading...")->GetText("EN"), "");
+  EXPECT_EQ(RefLanguage::cacheMap.Find("Loading")->GetText("JA"), "読み込み中");
+  EXPECT_EQ(RefLanguage::cacheMap.Find("Loading")->GetText("EN"), "");
 }
 
 TEST_F(RefDataMgrTest, MissingTablesAreReportedAndLoadingGoesOn) {
