@@ -86,7 +86,9 @@ struct Screen {
   int world;
 };
 
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.size.x << "x" << s.size.y << " world " << s.world; }
+void PrintTo(const Screen& s, std::ostream* out) {
+  *out << s.size.x << "x" << s.size.y << " world " << s.world;
+}
 
 class StartViewTest : public ::testing::TestWithParam<Screen> {
  protected:
@@ -174,7 +176,8 @@ TEST_P(StartViewTest, TappingTheBuyLayerButtonBuysALayer) {
 
 std::vector<Screen> Screens() {
   std::vector<Screen> out;
-  for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(720, 1280), glm::ivec2(1080, 1920), glm::ivec2(480, 800)}) {
+  const glm::ivec2 sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {480, 800}};
+  for (glm::ivec2 size : sizes) {
     for (int world : {0, 1, 2}) out.push_back({size, world});
   }
   return out;
