@@ -12,6 +12,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/host/ScreenSize.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -94,8 +95,8 @@ class StartViewTest : public ::testing::TestWithParam<Screen> {
  protected:
   void SetUp() override { Fresh(); }
   void TearDown() override {
-    gf::input::Reset();
     Fresh();
+    gf::app::SetScreenSize(gf::kDefaultScreenSize);
   }
   static void Fresh() {
     gf::Scene::Get().Reset();
@@ -126,36 +127,34 @@ class StartViewTest : public ::testing::TestWithParam<Screen> {
 TEST_P(StartViewTest, TowerAndBuyLayerButtonStandClearOfTheBottomButtons) {
   const glm::ivec2 screen = GetParam().size;
   Boot();
-  {
-    const MainWindow* main = WindowMgr::Instance().GetWindow<MainWindow>();
-    ASSERT_NE(main, nullptr);
-    ASSERT_NE(CylinderViewMgr::Instance().button, nullptr);
-    const gf::GameObject& floor = CylinderViewMgr::Instance().button->gameObject();
-    const auto button = OnScreen(floor, screen);
-    const auto buy = OnScreen(main->btnBuy->gameObject(), screen);
-    const auto upgrade = OnScreen(main->btnUpgrade->gameObject(), screen);
-    ASSERT_TRUE(button && buy && upgrade);
-    EXPECT_FALSE(button->Overlaps(*buy)) << "button bottom " << button->max.y << ", Buy top " << buy->min.y;
-    EXPECT_FALSE(button->Overlaps(*upgrade));
-    EXPECT_GE(button->min.x, 0.0f);
-    EXPECT_LE(button->max.x, float(screen.x));
+  const MainWindow* main = WindowMgr::Instance().GetWindow<MainWindow>();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(CylinderViewMgr::Instance().button, nullptr);
+  const gf::GameObject& floor = CylinderViewMgr::Instance().button->gameObject();
+  const auto button = OnScreen(floor, screen);
+  const auto buy = OnScreen(main->btnBuy->gameObject(), screen);
+  const auto upgrade = OnScreen(main->btnUpgrade->gameObject(), screen);
+  ASSERT_TRUE(button && buy && upgrade);
+  EXPECT_FALSE(button->Overlaps(*buy)) << "button bottom " << button->max.y << ", Buy top " << buy->min.y;
+  EXPECT_FALSE(button->Overlaps(*upgrade));
+  EXPECT_GE(button->min.x, 0.0f);
+  EXPECT_LE(button->max.x, float(screen.x));
 
-    // Every cylinder of the new tower, with its radius, above the bottom buttons.
-    const float buttonsTop = std::min(buy->min.y, upgrade->min.y);
-    const gf::Camera* camera = gf::Camera::Main();
-    ASSERT_FALSE(CylinderViewMgr::Instance().CylinderViews().empty());
-    for (const auto& view : CylinderViewMgr::Instance().CylinderViews()) {
-      const glm::vec3 low = view->trans()->position() - glm::vec3(0.0f, 0.25f, 0.0f);
-      EXPECT_LT(camera->WorldToScreenPoint(low).y, buttonsTop) << "cylinder " << view->Order();
-    }
+  // Every cylinder of the new tower, with its radius, above the bottom buttons.
+  const float buttonsTop = std::min(buy->min.y, upgrade->min.y);
+  const gf::Camera* camera = gf::Camera::Main();
+  ASSERT_FALSE(CylinderViewMgr::Instance().CylinderViews().empty());
+  for (const auto& view : CylinderViewMgr::Instance().CylinderViews()) {
+    const glm::vec3 low = view->trans()->position() - glm::vec3(0.0f, 0.25f, 0.0f);
+    EXPECT_LT(camera->WorldToScreenPoint(low).y, buttonsTop) << "cylinder " << view->Order();
+  }
 
-    // A tap on any point of the face goes to the button.
-    const gf::Button* unlock = CylinderViewMgr::Instance().button;
-    for (float fx : {0.04f, 0.5f, 0.96f}) {
-      for (float fy : {0.06f, 0.5f, 0.94f}) {
-        const glm::vec2 p = button->min + glm::vec2(fx, fy) * (button->max - button->min);
-        EXPECT_EQ(gf::ButtonFor(gf::RaycastTopMost(p)), unlock) << "at " << fx << ", " << fy;
-      }
+  // A tap on any point of the face goes to the button.
+  const gf::Button* unlock = CylinderViewMgr::Instance().button;
+  for (float fx : {0.04f, 0.5f, 0.96f}) {
+    for (float fy : {0.06f, 0.5f, 0.94f}) {
+      const glm::vec2 p = button->min + glm::vec2(fx, fy) * (button->max - button->min);
+      EXPECT_EQ(gf::ButtonFor(gf::RaycastTopMost(p)), unlock) << "at " << fx << ", " << fy;
     }
   }
 }
