@@ -114,6 +114,8 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
   }
   gf::SdlGlHostOptions w;
   w.windowSize = size;
+  w.frames = o.frames;
+  w.seconds = o.seconds;
   return gf::SdlGlHost::Create(w);
 }
 
@@ -159,8 +161,9 @@ int main(int argc, char** argv) {
   Options o;
   CLI::App cli{"Gearfall: buy gears, merge them, drive the machine, collect the falling cash."};
   cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
-  cli.add_option("--frames", o.frames, "Headless: frames to run, then quit")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", o.seconds, "Headless: seconds of game time to run, then quit")
+  cli.add_option("--frames", o.frames, "Frames to run, then quit")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", o.seconds,
+                 "Seconds to run, then quit: game time when headless, real time in a window")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--dt", o.dt, "Headless frame time in seconds")->check(CLI::Range(0.0001f, 0.3333f));
   cli.add_option("--size", o.size, "Window or frame size WxH")->capture_default_str();

@@ -212,8 +212,10 @@ bool GearMgr::OnEndDrag(int32_t DragIndex, CellIndex index, glm::vec3 WorldPos) 
     return true;
   }
   creatGearView(item, index, WorldPos, true);
+  // The record goes in before the purchase is announced: the store's listeners read the prices,
+  // and the first gear's free price holds only while the board is empty.
+  GearWorldInfoMgr::Instance().CurWorldAddGear(item);
   gearStore_->BuyGear(DragIndex, price);
-  GearWorldInfoMgr::Instance().CurWorldAddGear(std::move(item));
   return true;
 }
 

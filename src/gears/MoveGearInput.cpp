@@ -8,6 +8,7 @@
 #include "gears/GearInputSelect.h"
 #include "gears/GearMgr.h"
 #include "gears/GearPosMgr.h"
+#include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
@@ -25,9 +26,15 @@ void MoveGearInput::Start() {
   StartDrag(DragingGearView);
   owner.SetCurDragShadow(DragingGearView->GearType(), DragingGearView->LV());
   owner.ShowCanPlacePos(DragingGearView->GearType(), DragingGearView->LV());
-  SellPrice = Constant::GetGearPrice(DragingGearView->LV(), 0) * SellShare;
+  SellPrice = SalePrice(DragingGearView->LV());
   Mask = DragingGearView->GearMask();
   if (Mask != nullptr) Mask->SetActive(false);
+}
+
+double MoveGearInput::SalePrice(int32_t lv) {
+  // The next offer of an empty board is free, so selling the only gear would be cash for nothing.
+  const bool onlyGear = GearWorldInfoMgr::Instance().GetCurWorldInfo().gearInfos.size() <= 1;
+  return onlyGear ? 0.0 : Constant::GetGearPrice(lv, 0) * SellShare;
 }
 
 void MoveGearInput::StartDrag(BaseGearView* DragView) {
@@ -74,6 +81,7 @@ void MoveGearInput::Drop(glm::vec3 boardPoint, CellIndex cell, bool sell) {
   GearInputSelect::Instance->ClearMergeTip(DragingGearView->gearOutline());
   if (sell) {
     board.RemoveGear(DragingGearView);
+    if (SellPrice <= 0.0) return;
     CurrencyMgr::Instance().AddCoin(SellPrice);
     ViewDistribute::GetSHowIncome(SellPrice, boardPoint, 1.0f, 1.0f);
     return;

@@ -27,6 +27,9 @@ class MoveGearInput : public BaseState {
   void Over() override;
 
   void StartDrag(BaseGearView* DragView);
+  // What selling a gear of level lv pays now: half its base price, nothing for the board's only
+  // gear.
+  static double SalePrice(int32_t lv);
 
   gf::GameObject* DragObj = nullptr;
   gf::Transform* DragObjRectTr = nullptr;

@@ -19,13 +19,16 @@ int32_t CylinderLayout::NextCount(int32_t cylinders) const {
 }
 
 int32_t CylinderLayout::FixCount(int32_t n) const {
-  // The last entry is a boundary too: a count just below it rounds up to it, not past it.
-  const auto boundary = std::lower_bound(UpGroup.begin(), UpGroup.end(), n);
-  if (boundary != UpGroup.end()) return *boundary;
+  // The last entry is not searched: a count between the last two entries goes one layer past
+  // the last (W1 360 → 377), as old saves were repaired. The game itself only saves boundaries.
+  const auto last = UpGroup.end() - 1;
+  const auto boundary = std::lower_bound(UpGroup.begin(), last, n);
+  if (boundary != last) return *boundary;
   if (n > MaxCylinders) {
     gf::log::Warn("A saved count of {0} cylinders is read as {1}", n, MaxCylinders);
     n = MaxCylinders;
   }
+  // The remainder keeps the sign of n − last, so counts just below the last entry go past it.
   const int32_t r = (n - UpGroup.back()) % MaxAddPerTime;
   return r == 0 ? n : n - r + MaxAddPerTime;
 }

@@ -1,7 +1,7 @@
 // How a world type's tower grows: the running cylinder totals of its authored layers, then a
 // fixed number of cylinders for every layer past the table. Entry k is the cylinder count of
 // a tower with k + 3 layers. Counts are only ever layer boundaries; a saved count that is not
-// one is raised to the next boundary.
+// one is raised to a boundary above it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@ struct CylinderLayout {
   int32_t TrueLayerNum(int32_t cylinders) const;
   // The count after one more layer.
   int32_t NextCount(int32_t cylinders) const;
-  // The smallest layer boundary that is not below n.
+  // A saved count repaired: a boundary stays, any other count goes up to a boundary (the next
+  // one, except between the last two table entries, which go one layer past the table).
   int32_t FixCount(int32_t n) const;
 };

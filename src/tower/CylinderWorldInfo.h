@@ -39,7 +39,7 @@ class CylinderWorldInfo {
   int32_t GetDefaulCylineerNum() const { return layout_.DefaultCount(); }
   // Adds one layer, saves the count and sends SendType::UnlockCylineder [WorldIndex, LayerNum].
   void AddCylineder();
-  // A saved count repaired to a layer boundary (the next one up when it is between two).
+  // A saved count repaired to a layer boundary above it (see CylinderLayout::FixCount).
   int32_t FixCylinerDataChange(int32_t SaveDataNum) const { return layout_.FixCount(SaveDataNum); }
   // Cash for the next layer.
   double BuyPrice() const;

@@ -24,9 +24,10 @@ void LoadingWindow::Update(float dt) {
 
 void LoadingWindow::Refresh() {
   if (barFill != nullptr) barFill->SetFillAmount(std::clamp(elapsed / FillTime, 0.0f, 1.0f));
-  // The tables load after the window opens, so the text is looked up until they are there.
+  // The tables load after the window opens: until they are there the key is the text, and a
+  // lookup would only report a missing row.
   if (txtTip != nullptr) {
-    std::string text = RefLanguage::GetValue("Loading...");
+    std::string text = RefLanguage::cacheMap.empty() ? std::string(kTipKey) : RefLanguage::GetValue(kTipKey);
     if (text != txtTip->text()) txtTip->SetText(std::move(text));
   }
 }

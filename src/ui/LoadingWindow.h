@@ -16,6 +16,7 @@ class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
   static constexpr std::string_view WindowName = "LoadingWindow";
   // Seconds the bar takes to fill: the time the game stays in loading.
   static constexpr float FillTime = 1.0f;
+  static constexpr std::string_view kTipKey = "Loading...";
 
   void InitCtrl() override;
   void OnPreOpen() override;

@@ -13,18 +13,39 @@ namespace {
 
 constexpr float kFieldOfView = 40.0f;  // vertical, degrees
 constexpr float kGearDepth = -1.1f;    // the plane of the gear models, nearest to the camera
-// The board's gears span x −5 … 5 and reach y 13.2 (cells −4.2 … 4.2 and 4 … 12.4, tips 0.8).
+// The board's gears span x −5 … 5 and reach y 13.4 (cells −4.2 … 4.2 and 4 … 12.4, tips 0.8).
 constexpr float kHalfWidth = 5.35f;
 constexpr float kBoardTop = 13.4f;
-constexpr float kTopBarShare = 0.1f;  // of the screen height, kept free for the cash bar
-constexpr float kMinHalfHeight = 8.0f;  // wide screens still show the first tower rows
+// The lowest thing the start view shows: the buy-layer button under a new tower of three rows
+// (rows at y 1, 0, −1; the button, 0.84 high, one row further down and 2 in front of the tower).
+constexpr float kButtonLow = -2.42f;
+constexpr float kButtonDepth = -2.0f;
+// The main window's bars, in units of the interface's 720-wide reference (its canvases match
+// the width): the cash bar and the settings button reach 132 down from the top, the Buy and
+// Upgrade buttons 168 up from the bottom; a margin keeps the tower clear of both.
+constexpr float kTopBarHeight = 132.0f;
+constexpr float kBottomBarHeight = 168.0f + 24.0f;
+constexpr float kReferenceWidth = 720.0f;
+
+// The share of the screen height a bar of that many reference units takes on this screen.
+float BarShare(float height, float aspect) {
+  return std::clamp(height / kReferenceWidth * aspect, 0.05f, 0.3f);
+}
 
 }  // namespace
 
 gf::Camera* CreateBoardCamera(float aspect) {
-  const float halfHeight = std::max(kHalfWidth / std::max(aspect, 0.1f), kMinHalfHeight);
-  const float centreY = kBoardTop + kTopBarShare * 2.0f * halfHeight - halfHeight;
-  const float distance = halfHeight / std::tan(glm::radians(0.5f * kFieldOfView));
+  aspect = std::max(aspect, 0.1f);
+  const float tanHalf = std::tan(glm::radians(0.5f * kFieldOfView));
+  const float top = 1.0f - 2.0f * BarShare(kTopBarHeight, aspect);        // of the half-height
+  const float bottom = 1.0f - 2.0f * BarShare(kBottomBarHeight, aspect);  // of the half-height
+  // Distance from the gear plane that puts the board top just under the top bar and the
+  // button just over the bottom buttons (the button stands nearer, so it looks lower).
+  const float nearer = kGearDepth - kButtonDepth;
+  const float fitHeight = ((kBoardTop - kButtonLow) / tanHalf + bottom * nearer) / (top + bottom);
+  const float fitWidth = kHalfWidth / (aspect * tanHalf);
+  const float distance = std::max(fitHeight, fitWidth);
+  const float centreY = kBoardTop - top * distance * tanHalf;
 
   gf::GameObject* object = gf::GameObject::Create("Main Camera");
   object->transform().SetPosition({0.0f, centreY, kGearDepth - distance});

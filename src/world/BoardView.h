@@ -1,6 +1,7 @@
 // The start-up view of the board: the main camera, perspective, looking along +z, placed so
-// that the whole 7 x 7 board and the first tower rows fill a portrait screen. Scrolling and the
-// other camera behaviour belong to the camera manager; this only sets the start placement.
+// that the whole 7 x 7 board, the first tower rows and the buy-layer button under them fit
+// between the main window's top bar and its bottom buttons on a portrait screen. Scrolling and
+// the other camera behaviour belong to the camera manager; this only sets the start placement.
 #pragma once
 
 namespace gf {

@@ -9,6 +9,7 @@ grep -q "game state: Battle" "$dir/early.log" && fail "in Battle before 1.0 s"
 
 "$game" --headless --seconds 1.5 --save-dir "$dir" 2>"$dir/run.log" || fail "run exited non-zero"
 grep -q "game state: Battle" "$dir/run.log" || fail "not in Battle after 1.0 s"
+if grep -h "error RefLanguage key" "$dir/early.log" "$dir/run.log"; then fail "a boot looked up a missing text"; fi
 
 "$game" save export --save-dir "$dir" >"$dir/first.json" || fail "export failed"
 for key in CurLanguage CountTimer_SAVEKEY; do

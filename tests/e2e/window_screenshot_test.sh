@@ -16,6 +16,7 @@ shoot main_en en_US.UTF-8
 shoot main_ja ja_JP.UTF-8
 shoot store_en en_US.UTF-8 "$dir/store.txt"
 shoot store_ja ja_JP.UTF-8 "$dir/store.txt"
+if grep -h "error RefLanguage key" "$dir"/*.log; then fail "a window looked up a missing text"; fi
 
 python3 - "$dir" "$(dirname "$0")" <<'PY'
 import sys

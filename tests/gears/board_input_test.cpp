@@ -198,15 +198,28 @@ TEST_F(BoardInputTest, TheGhostStandsOnTheFreeCellUnderTheFingerAndTwinsLightUp)
   EXPECT_EQ(GhostPoses(), 0);
 }
 
+// Half the level's base price, except for the board's only gear: the next offer of an empty
+// board is free, so that sale pays nothing.
 TEST_F(BoardInputTest, ReleasedOverTheBinTheGearIsSoldForHalfItsBasePrice) {
-  SetCash(10.0);
-  Place(GearType::Ball, 4, kA);
-  Drag(At(kA), {20.0f, 20.0f});
-  EXPECT_FALSE(Board().HasView(kA));
-  EXPECT_FALSE(SavedAt(kA).has_value());
-  const double half = Constant::GetGearPrice(4, 0) * 0.5;
-  EXPECT_DOUBLE_EQ(bin.lastPrice, half);
-  EXPECT_NEAR(CurrencyMgr::Instance().Gold(), 10.0 + half, 0.5);  // cash is whole
+  struct Case {
+    const char* name;
+    bool secondGear;
+    double paid;
+  };
+  const Case cases[] = {{"second gear", true, Constant::GetGearPrice(4, 0) * 0.5},
+                        {"only gear", false, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCash(10.0);
+    Place(GearType::Ball, 4, kA);
+    if (c.secondGear) Place(GearType::Income, 1, kB);
+    Drag(At(kA), {20.0f, 20.0f});
+    EXPECT_FALSE(Board().HasView(kA));
+    EXPECT_FALSE(SavedAt(kA).has_value());
+    EXPECT_DOUBLE_EQ(bin.lastPrice, c.paid);
+    EXPECT_NEAR(CurrencyMgr::Instance().Gold(), 10.0 + c.paid, 0.5);  // cash is whole
+    if (c.secondGear) Board().RemoveGear(Board().GetView(kB));
+  }
 }
 
 TEST_F(BoardInputTest, ATapOnEmptyBoardClicksOnceAndAScrollSendsShifts) {

@@ -57,8 +57,8 @@ TEST(CylinderLayoutTest, AddingALayer) {
   ExpectAll(cases, &CylinderLayout::NextCount);
 }
 
-// A saved count off a boundary goes up to the next one. A count just below the last table
-// entry goes to that entry (W1 360 → 365, W2 35 → 38), not one layer past it.
+// A saved count off a boundary goes up to the next one; between the last two table entries it
+// goes one layer past the table (W1 360 → 377, W2 35 → 46).
 TEST(CylinderLayoutTest, RepairingASavedCount) {
   const Case cases[] = {
       {&W1, "W1", -5, 9},
@@ -66,15 +66,20 @@ TEST(CylinderLayoutTest, RepairingASavedCount) {
       {&W1, "W1", 9, 9},
       {&W1, "W1", 100, 104},
       {&W1, "W1", 178, 179},
-      {&W1, "W1", 360, 365},
+      {&W1, "W1", 354, 377},
+      {&W1, "W1", 360, 377},
+      {&W1, "W1", 364, 377},
       {&W1, "W1", 365, 365},
       {&W1, "W1", 370, 377},
       {&W1, "W1", 377, 377},
       {&W1, "W1", 378, 389},
-      {&W2, "W2", 35, 38},
+      {&W2, "W2", 31, 31},
+      {&W2, "W2", 35, 46},
+      {&W2, "W2", 38, 38},
       {&W2, "W2", 39, 46},
       {&W2, "W2", 46, 46},
       {&W3, "W3", 12, 16},
+      {&W3, "W3", 50, 61},
       {&W3, "W3", 54, 61},
       {&W3, "W3", 69, 69},
       {&W1, "W1", 2147483647, 100001},

@@ -61,14 +61,14 @@ TEST_F(CylinderWorldInfoTest, AddedLayerIsSavedAnnouncedAndLogged) {
 }
 
 TEST_F(CylinderWorldInfoTest, DamagedSavedCountIsRepairedAndWrittenBack) {
-  LocalSave::SetInt(CountKey(0), 100);
+  LocalSave::SetInt(CountKey(0), 360);
   LocalSave::SetInt(CountKey(2), 35);
   LocalSave::SetString(CountKey(3), "many");
-  EXPECT_EQ(World(0).HasCylineder(), 104);
-  EXPECT_EQ(World(2).HasCylineder(), 38);
+  EXPECT_EQ(World(0).HasCylineder(), 377);
+  EXPECT_EQ(World(2).HasCylineder(), 46);
   EXPECT_EQ(World(3).HasCylineder(), 9);
-  EXPECT_EQ(LocalSave::GetInt(CountKey(0)), 104);
-  EXPECT_EQ(LocalSave::GetInt(CountKey(2)), 38);
+  EXPECT_EQ(LocalSave::GetInt(CountKey(0)), 377);
+  EXPECT_EQ(LocalSave::GetInt(CountKey(2)), 46);
 }
 
 TEST_F(CylinderWorldInfoTest, ShownLayerNumberDropsByTwoAboveTen) {

@@ -177,6 +177,22 @@ TEST_F(GameWindowTest, BoughtPanelShrinksSwapsAtItsSmallestAndGrowsBack) {
   EXPECT_TRUE(Shown(others[0]) && Shown(others[1]));
 }
 
+// The first gear of an empty board is free; once it stands, the other offers show their prices
+// at once, not only after the next cash change.
+TEST_F(GameWindowTest, AfterTheFreeFirstGearTheOtherPanelsShowTheirPrices) {
+  SaveOffer(0, GearType::Ball, 1, 10.0);
+  SaveOffer(1, GearType::Ball, 1, 20.0);
+  SaveOffer(2, GearType::Ball, 1, 30.0);
+  SetCash(0.0);
+  GearStoreWindow& w = Open<GearStoreWindow>();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w[i].txtPrice->text(), Cash(0.0)) << "panel " << i;
+  ASSERT_TRUE(BuyOnto(1, {3, 1}));
+  EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0.0);
+  EXPECT_EQ(w[0].txtPrice->text(), Cash(10.0));
+  EXPECT_EQ(w[2].txtPrice->text(), Cash(30.0));
+  EXPECT_TRUE(Shown(w[0].BtnBlock) && Shown(w[2].BtnBlock)) << "no longer affordable";
+}
+
 TEST_F(GameWindowTest, StorePanelCoverFollowsCash) {
   SaveOffer(0, GearType::Ball, 1, 10.0);
   SaveOffer(1, GearType::Ball, 1, 20.0);

@@ -61,7 +61,7 @@ std::unique_ptr<SdlGlHost> SdlGlHost::Create(const SdlGlHostOptions& options) {
     log::Error("Cannot draw in the window: the OpenGL renderer did not start");
     return nullptr;
   }
-  return std::unique_ptr<SdlGlHost>(new SdlGlHost(std::move(window), std::move(renderer)));
+  return std::unique_ptr<SdlGlHost>(new SdlGlHost(std::move(window), std::move(renderer), options));
 }
 
 std::filesystem::path SdlGlHost::DevicePrefPath() {
@@ -83,17 +83,29 @@ std::vector<std::string> SdlGlHost::PreferredLocales() {
   return result;
 }
 
-SdlGlHost::SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer)
-    : window_(std::move(window)), renderer_(std::move(renderer)) {
+SdlGlHost::SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer,
+                     const SdlGlHostOptions& options)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      frameLimit_(options.frames),
+      secondsLimit_(options.seconds) {
   app::SetScreenSize(window_->DrawableSize());
   ApplySettings();
   lastFrame_ = SDL_GetPerformanceCounter();
   lastSwap_ = lastFrame_;
+  started_ = lastFrame_;
+}
+
+bool SdlGlHost::RunLimitReached() const {
+  if (frameLimit_ && framesRun_ >= *frameLimit_) return true;
+  return secondsLimit_ && SecondsBetween(started_, SDL_GetPerformanceCounter()) >= *secondsLimit_;
 }
 
 SdlGlHost::~SdlGlHost() = default;
 
 bool SdlGlHost::PollEvents(std::vector<bool>& focusChanges) {
+  if (RunLimitReached()) return false;
+  ++framesRun_;
   ApplySettings();
   input::BeginFrame();
   const glm::vec2 drawable(window_->DrawableSize());

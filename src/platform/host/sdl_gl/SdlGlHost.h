@@ -1,6 +1,8 @@
 // The desktop host: an SDL window "Gearfall" with an OpenGL 3.3 core context, drawn at the
 // drawable (high-DPI) size. It applies the game's device settings (screen awake, vertical sync,
 // frame rate) whenever they change and reports focus changes and quitting to the frame loop.
+// A run may be limited to so many frames or so many seconds of real time, then it quits as if
+// the window were closed.
 #pragma once
 
 #include "platform/Application.h"
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace gf {
 
@@ -19,6 +22,8 @@ class SdlGlWindow;
 
 struct SdlGlHostOptions {
   glm::ivec2 windowSize = kDefaultScreenSize;  // in screen coordinates, not pixels
+  std::optional<int64_t> frames{};             // stop after this many frames
+  std::optional<double> seconds{};             // stop once this much real time has passed
 };
 
 class SdlGlHost final : public Host {
@@ -38,7 +43,9 @@ class SdlGlHost final : public Host {
   static std::filesystem::path DevicePrefPath();
 
  private:
-  SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer);
+  SdlGlHost(std::unique_ptr<SdlGlWindow> window, std::unique_ptr<Renderer> renderer,
+            const SdlGlHostOptions& options);
+  bool RunLimitReached() const;
   void ApplySettings();
   void ApplySwapInterval(int vSyncCount);
   void ReportFocus(bool focus, std::vector<bool>& focusChanges);
@@ -53,6 +60,10 @@ class SdlGlHost final : public Host {
   bool focused_ = true;
   uint64_t lastFrame_ = 0;   // performance counter at the previous FrameTime
   uint64_t lastSwap_ = 0;    // performance counter after the previous swap
+  uint64_t started_ = 0;     // performance counter when the host was made
+  std::optional<int64_t> frameLimit_;
+  std::optional<double> secondsLimit_;
+  int64_t framesRun_ = 0;
 };
 
 }  // namespace gf

@@ -1,0 +1,123 @@
+// The shipped windows against the shipped language table: every key a label follows, from its
+// template or from code, has a row, and the loading text waits for the table before it looks.
+#include "gears/StoreTest.h"
+
+#include "gears/UpgradeMgr.h"
+#include "localization/LangProxy.h"
+#include "localization/LanguageMgr.h"
+#include "localization/LanguageWindow.h"
+#include "localization/LocalizationWindows.h"
+#include "localization/SettingWindow.h"
+#include "monetization/AdTip.h"
+#include "persistence/RefDataMgr.h"
+#include "persistence/RefLanguage.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+#include "ui/GameWindows.h"
+#include "ui/GearStoreWindow.h"
+#include "ui/GearUpgradeWindow.h"
+#include "ui/LoadingWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/UiWindows.h"
+#include "ui/WindowMgr.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kMissing = "error RefLanguage key:";
+
+class WindowKeysTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    gf::TweenRunner::Get().Reset();
+    gf::app::SetScreenSize({720, 1280});
+    gf::RegisterUiComponents();
+    RegisterUiWindows();
+    RegisterGameWindows();
+    RegisterLocalizationWindows();
+  }
+  void TearDown() override {
+    gf::TweenRunner::Get().Reset();
+    RefLanguage::cacheMap.clear();
+    StoreTest::TearDown();
+  }
+  template <class W>
+  static W* Open() {
+    WindowMgr::Instance().OpenWindow<W>();
+    return WindowMgr::Instance().GetWindow<W>();
+  }
+  // The keys of every label that follows the language, in every window made so far.
+  static std::set<std::string> FollowedKeys(const std::vector<BaseWindow*>& windows) {
+    std::set<std::string> keys;
+    for (const BaseWindow* window : windows) {
+      std::vector<LangProxy*> proxies;
+      window->gameObject().GetComponentsInChildren<LangProxy>(proxies, true);
+      for (const LangProxy* proxy : proxies) {
+        if (!proxy->langKey.empty()) keys.insert(proxy->langKey);
+      }
+    }
+    return keys;
+  }
+};
+
+TEST_F(WindowKeysTest, EveryKeyTheWindowsFollowHasARow) {
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().Init();
+  Board().SetUp();
+  gf::log::ScopedCapture log;
+  std::vector<BaseWindow*> windows;
+  for (const auto& [lang, name] : LanguageMgr::Instance().LanguageDic()) {
+    SCOPED_TRACE(lang);
+    LanguageMgr::Instance().SetCurLang(lang);
+    windows = {Open<LoadingWindow>(), Open<MainWindow>(),   Open<GearStoreWindow>(),
+               Open<GearUpgradeWindow>(), Open<SettingWindow>(), Open<LanguageWindow>()};
+    for (const BaseWindow* w : windows) ASSERT_NE(w, nullptr);
+    // Texts set from code that opening alone does not show: the top grade and the advert tips.
+    UpgradeInfo& ball = UpgradeMgr::Instance().GetUpgradeInfo().BallGear;
+    ball.SetGrade(ball.MaxLV);
+    WindowMgr::Instance().GetWindow<GearUpgradeWindow>()->AllRefresh();
+    ShowAdTip("AD not ready");
+    ShowAdTip("Waiting to refresh!");
+    ASSERT_NE(WindowMgr::Instance().GetWindow<MsgTipWindow>(), nullptr);
+    windows.push_back(WindowMgr::Instance().GetWindow<MsgTipWindow>());
+    for (BaseWindow* w : windows) WindowMgr::Instance().CloseWindow(w->windowName());
+  }
+  for (const gf::log::Line& line : log.Lines()) {
+    EXPECT_EQ(line.text.find(kMissing), std::string::npos) << line.text;
+  }
+  const std::set<std::string> keys = FollowedKeys(windows);
+  for (const char* expected : {"Buy", "Upgrade", "Upgrades", "Settings", "Language", "LV {0}"}) {
+    EXPECT_TRUE(keys.contains(expected)) << expected << " is not followed";
+  }
+  for (const std::string& key : keys) {
+    EXPECT_NE(RefLanguage::cacheMap.Find(key), nullptr) << "no row for " << key;
+  }
+}
+
+// The loading window opens before the tables load: it shows its key and reports nothing missing,
+// then takes the player's language once the table is there.
+TEST_F(WindowKeysTest, TheLoadingTextWaitsForTheTable) {
+  gf::log::ScopedCapture log;
+  LoadingWindow* loading = Open<LoadingWindow>();
+  ASSERT_NE(loading, nullptr);
+  loading->Update(0.1f);
+  const gf::Text* tip = loading->gameObject().Find("Root/Tip")->GetComponent<gf::Text>();
+  EXPECT_EQ(tip->text(), "Loading...");
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().Init();
+  LanguageMgr::Instance().SetCurLang(22);
+  loading->Update(0.1f);
+  EXPECT_EQ(tip->text(), "読み込み中...");
+  EXPECT_EQ(log.Count(kMissing), 0);
+}
+
+}  // namespace
