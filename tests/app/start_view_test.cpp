@@ -53,6 +53,8 @@ class TapHost : public gf::Host {
   float FrameTime() override { return 1.0f / 60.0f; }
   void Render() override {}
   bool Screenshot(const std::filesystem::path&) override { return false; }
+  std::filesystem::path PrefPath() override { return {}; }
+  std::vector<std::string> PreferredLocales() override { return {}; }
 };
 
 // A rectangle in drawable pixels, y downwards.
