@@ -8,10 +8,13 @@
 #include "gears/GearInputSelect.h"
 #include "gears/GearMgr.h"
 #include "gears/GearPosMgr.h"
+#include "gears/GearStoneItem.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
+
+#include <algorithm>
 
 void MoveGearInput::Start() {
   GearInputSelect& owner = *GearInputSelect::Instance;
@@ -33,8 +36,10 @@ void MoveGearInput::Start() {
 
 double MoveGearInput::SalePrice(int32_t lv) {
   // The next offer of an empty board is free, so selling the only gear would be cash for nothing.
-  const bool onlyGear = GearWorldInfoMgr::Instance().GetCurWorldInfo().gearInfos.size() <= 1;
-  return onlyGear ? 0.0 : Constant::GetGearPrice(lv, 0) * SellShare;
+  if (GearWorldInfoMgr::Instance().GetCurWorldInfo().gearInfos.size() <= 1) return 0.0;
+  // A poor player's offers are cut to the price limit: a sale never pays more than buying the
+  // same level back, or buying and selling would be a cash loop.
+  return std::min(Constant::GetGearPrice(lv, 0) * SellShare, GearStoneItem::GetPrice(lv, GearType::Ball));
 }
 
 void MoveGearInput::StartDrag(BaseGearView* DragView) {

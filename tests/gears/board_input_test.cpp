@@ -8,6 +8,7 @@
 #include "gears/GearInputLinks.h"
 #include "gears/GearInputSelect.h"
 #include "gears/GearModle.h"
+#include "gears/GearStoneItem.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImmediateDraw.h"
@@ -198,26 +199,35 @@ TEST_F(BoardInputTest, TheGhostStandsOnTheFreeCellUnderTheFingerAndTwinsLightUp)
   EXPECT_EQ(GhostPoses(), 0);
 }
 
-// Half the level's base price, except for the board's only gear: the next offer of an empty
-// board is free, so that sale pays nothing.
+// Half the level's base price, except for the board's only gear (the next offer of an empty
+// board is free, so that sale pays nothing) and never more than an offer of that level costs
+// now: offers of higher levels are cut to the price limit, and buying and selling must not pay.
 TEST_F(BoardInputTest, ReleasedOverTheBinTheGearIsSoldForHalfItsBasePrice) {
   struct Case {
     const char* name;
+    int32_t lv;
     bool secondGear;
-    double paid;
+    bool capped;  // paid what an offer of that level costs now, less than half the base price
   };
-  const Case cases[] = {{"second gear", true, Constant::GetGearPrice(4, 0) * 0.5},
-                        {"only gear", false, 0.0}};
+  const Case cases[] = {{"second gear", 1, true, false},
+                        {"second gear, offers cut to the limit", 4, true, true},
+                        {"only gear", 4, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetCash(10.0);
-    Place(GearType::Ball, 4, kA);
+    Place(GearType::Income, c.lv, kA);
     if (c.secondGear) Place(GearType::Income, 1, kB);
+    const double half = Constant::GetGearPrice(c.lv, 0) * 0.5;
+    const double offer = GearStoneItem::GetPrice(c.lv, GearType::Income);
+    if (c.secondGear) {
+      EXPECT_EQ(offer < half, c.capped);
+    }
+    const double paid = !c.secondGear ? 0.0 : c.capped ? offer : half;
     Drag(At(kA), {20.0f, 20.0f});
     EXPECT_FALSE(Board().HasView(kA));
     EXPECT_FALSE(SavedAt(kA).has_value());
-    EXPECT_DOUBLE_EQ(bin.lastPrice, c.paid);
-    EXPECT_NEAR(CurrencyMgr::Instance().Gold(), 10.0 + c.paid, 0.5);  // cash is whole
+    EXPECT_DOUBLE_EQ(bin.lastPrice, paid);
+    EXPECT_NEAR(CurrencyMgr::Instance().Gold(), 10.0 + paid, 0.5);  // cash is whole
     if (c.secondGear) Board().RemoveGear(Board().GetView(kB));
   }
 }
