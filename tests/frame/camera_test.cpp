@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "support/FreshGameTest.h"
 
 #include "frame/CameraMgr.h"
 #include "frame/CameraTool.h"
@@ -20,10 +20,10 @@ namespace {
 constexpr float kTop = 2.0f;
 
 // A camera at height kTop and a tower whose cylinder n stands at y = −n.
-class CameraTest : public FrameTest {
+class CameraTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     camera = gf::GameObject::Create("Main Camera")->AddComponent<gf::Camera>();
     camera->transform().SetPosition({0.0f, kTop, -10.0f});
     camera->SetPixelSize({720, 1280});

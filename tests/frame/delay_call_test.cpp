@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "support/FreshGameTest.h"
 
 #include "frame/CoDelegator.h"
 #include "frame/DelayCallBackMgr.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using DelayCallTest = FrameTest;
+using DelayCallTest = FreshGameTest;
 
 constexpr float kFrame = 1.0f / 60.0f;
 

@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "support/FreshGameTest.h"
 
 #include "frame/GameSend.h"
 #include "frame/Send.h"
@@ -21,7 +21,7 @@ struct Listener {
   BroadcastCallBack Callback() { return BroadcastCallBack::Of<&Listener::OnMsg>(this); }
 };
 
-using BusTest = FrameTest;
+using BusTest = FreshGameTest;
 
 enum class Shape { Round, Square };
 

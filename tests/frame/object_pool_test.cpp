@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "support/FreshGameTest.h"
 
 #include "frame/ObjectPool.h"
 #include "platform/Log.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-class ObjectPoolTest : public FrameTest {
+class ObjectPoolTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     made.clear();
     for (const char* path : {"FX/fx_Merge", "Other/fx_Merge", "BallModule/ball/ball_03"}) {
       gf::TemplateLibrary::Get().RegisterFactory(path, [path](gf::Transform* parent) {

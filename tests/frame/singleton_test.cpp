@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "support/FreshGameTest.h"
 
 #include "frame/SingletonBehavior.h"
 #include "platform/Log.h"
@@ -24,7 +24,7 @@ struct Second : Singleton<Second> {
   ~Second() override { gJournal.push_back("drop Second"); }
 };
 
-using SingletonTest = FrameTest;
+using SingletonTest = FreshGameTest;
 
 TEST_F(SingletonTest, MadeOnFirstAccessAndResetNewestFirst) {
   gJournal.clear();

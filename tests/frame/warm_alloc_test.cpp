@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "support/FreshGameTest.h"
 
 #include "frame/DelayCallBackMgr.h"
 #include "frame/Send.h"
@@ -16,7 +16,7 @@ struct Counter {
   }
 };
 
-using WarmAllocTest = FrameTest;
+using WarmAllocTest = FreshGameTest;
 
 // Every per-frame loop of the frame services, run warm, touches the heap not once.
 TEST_F(WarmAllocTest, WarmFramesAllocateNothing) {

@@ -1,4 +1,4 @@
-#include "frame/FrameTest.h"
+#include "support/FreshGameTest.h"
 #include "frame/Send.h"
 #include "localization/LangProxy.h"
 #include "localization/LanguageMgr.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-class LangProxyTest : public FrameTest {
+class LangProxyTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();
     LanguageMgr::Instance().SetCurLang(10);
   }

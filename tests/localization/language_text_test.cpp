@@ -1,4 +1,4 @@
-#include "frame/FrameTest.h"
+#include "support/FreshGameTest.h"
 #include "frame/MsgValue.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageModuleTool.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-class LanguageTextTest : public FrameTest {
+class LanguageTextTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();
     RefLanguage row;
     row.Key = "Level {0}";
@@ -53,7 +53,7 @@ TEST_F(LanguageTextTest, AChineseDeviceOfUnknownScriptStartsInSimplifiedChinese)
   };
   for (const Case& c : {Case{"zh", 40}, Case{"pl_PL.UTF-8", 10}, Case{"ja_JP.UTF-8", 22}}) {
     SCOPED_TRACE(c.locale);
-    Fresh();
+    ResetProcessState();
     RefDataMgr::Instance().InitBasic();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) setenv(name, c.locale, 1);
     LanguageMgr::Instance().Init();

@@ -1,4 +1,4 @@
-#include "frame/FrameTest.h"
+#include "support/FreshGameTest.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageWindow.h"
 #include "localization/LocalizationWindows.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-class LanguageWindowTest : public FrameTest {
+class LanguageWindowTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     gf::TweenRunner::Get().Reset();
     gf::input::Reset();
     gf::app::SetScreenSize({720, 1280});

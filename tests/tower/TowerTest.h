@@ -1,7 +1,7 @@
 // A fresh game with the current world set, and every UnlockCylineder recorded.
 #pragma once
 
-#include "frame/FrameTest.h"
+#include "support/FreshGameTest.h"
 #include "frame/Send.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-class TowerTest : public FrameTest {
+class TowerTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     unlocks.clear();
     Send::RegisterMsg(SendType::UnlockCylineder, BroadcastCallBack::Of<&OnUnlock>());
   }
