@@ -12,6 +12,8 @@
 #include "platform/Time.h"
 #include "ui/WindowMgr.h"
 
+#include "support/ProcessState.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,20 +41,14 @@ void RecordState(const MsgArgs& objs) { gStateChanges.push_back(objs[0].As<GameS
 class LaunchTest : public ::testing::Test {
  protected:
   LaunchTest() {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
-    gf::time::Reset();
-    gf::KeyValueStore::Get().OpenInMemory();
+    ResetProcessState();
     gSaveGames = 0;
     gStateChanges.clear();
     SystemSend::RegisterMsg(SystemSendType::SaveGame, BroadcastCallBack::Of<&CountSave>());
     SystemSend::RegisterMsg(SystemSendType::GameStateChange, BroadcastCallBack::Of<&RecordState>());
     gf::GameObject::Create("Launch")->AddComponent<Launch>();
   }
-  ~LaunchTest() override {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
-  }
+  ~LaunchTest() override { ResetProcessState(); }
   void RunFrames(int n) {
     host.framesLeft = n;
     while (engine.RunFrame()) {

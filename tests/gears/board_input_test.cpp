@@ -53,7 +53,6 @@ class BoardInputTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    gf::input::Reset();
     camera = CreateBoardCamera();
     camera->SetPixelSize({720, 1280});
     mirage = camera->gameObject().AddComponent<MirageRenderCTR>();
@@ -67,8 +66,6 @@ class BoardInputTest : public StoreTest {
     input.Start();
   }
   void TearDown() override {
-    gf::input::Reset();
-    gf::input::SetOverInterfaceTest({});
     StoreTest::TearDown();
   }
 

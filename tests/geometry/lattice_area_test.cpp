@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
+#include "support/FreshGameTest.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,9 +14,8 @@ namespace {
 
 using Cells = std::vector<CellIndex>;
 
-class LatticeAreaTest : public ::testing::Test {
+class LatticeAreaTest : public FreshGameTest {
  protected:
-  void TearDown() override { gf::Scene::Get().Reset(); }
 
   template <class T>
   T* Make(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {

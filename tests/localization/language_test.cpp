@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/SystemLanguage.h"
 
+#include "support/ProcessState.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,11 +16,10 @@ namespace {
 class LanguageTest : public ::testing::Test {
  protected:
   LanguageTest() {
-    ResetAllSingletons();
-    gf::KeyValueStore::Get().OpenInMemory();
+    ResetProcessState();
     RefDataMgr::Instance().InitBasic();
   }
-  ~LanguageTest() override { ResetAllSingletons(); }
+  ~LanguageTest() override { ResetProcessState(); }
 };
 
 TEST(LocaleCodeTest, LocalesMapToTheGameLanguageCodes) {

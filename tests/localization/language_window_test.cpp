@@ -20,8 +20,6 @@ class LanguageWindowTest : public FreshGameTest {
  protected:
   void SetUp() override {
     FreshGameTest::SetUp();
-    gf::TweenRunner::Get().Reset();
-    gf::input::Reset();
     gf::app::SetScreenSize({720, 1280});
     gf::RegisterUiComponents();
     RegisterUiWindows();

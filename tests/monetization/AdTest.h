@@ -18,11 +18,6 @@ class AdTest : public FreshGameTest {
     UseFakeClock().utcSeconds = 1'700'000'000;
     Start({});
   }
-  void TearDown() override {
-    gf::publisher::Configure({});
-    gf::publisher::SetSaveFolder({});
-    FreshGameTest::TearDown();
-  }
 
   // A new run of the app over the same store, on the given publisher layer.
   void Start(gf::publisher::Options options) {

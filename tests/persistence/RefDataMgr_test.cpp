@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
+#include "support/FreshGameTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,13 +19,7 @@
 
 namespace {
 
-class RefDataMgrTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    gf::resources::SetRoot(GEARFALL_ASSET_DIR);
-    ResetAllSingletons();
-  }
-};
+using RefDataMgrTest = FreshGameTest;
 
 TEST_F(RefDataMgrTest, ShippedTablesLoadInOrderWithoutAWarning) {
   gf::log::ScopedCapture log;

@@ -4,18 +4,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelKit.h"
 
+#include "support/FreshGameTest.h"
+
 #include <gtest/gtest.h>
 
 namespace gf::model_kit {
 namespace {
 
-class ModelKitTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    Scene::Get().Reset();
-    Material::ClearShared();
-  }
-};
+using ModelKitTest = FreshGameTest;
 
 TEST_F(ModelKitTest, PaintAppliesTheFinishToOneSharedMaterialPerName) {
   const auto plain = Paint("KitPlain", Finish{});

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextShaper.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -90,15 +91,15 @@ TEST(MeshBuilders, SharedMeshesAreOnePerShape) {
   ClearSharedMeshes();
 }
 
-class CameraTest : public testing::Test {
+class CameraTest : public FreshGameTest {
  protected:
   void SetUp() override {
+    FreshGameTest::SetUp();
     object_ = GameObject::Create("Camera");
     object_->transform().SetLocalPosition({0, 4, -12});
     camera_ = object_->AddComponent<Camera>();
     camera_->SetPixelSize({1080, 1920});
   }
-  void TearDown() override { Scene::Get().Reset(); }
   GameObject* object_ = nullptr;
   Camera* camera_ = nullptr;
 };

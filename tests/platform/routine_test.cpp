@@ -1,6 +1,8 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
 
+#include "support/ProcessState.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +22,8 @@ gf::Routine TwoFrames(int& steps) {
 
 class RoutineTest : public ::testing::Test {
  protected:
-  RoutineTest() { gf::time::Reset(); }
+  RoutineTest() { ResetProcessState(); }
+  ~RoutineTest() override { ResetProcessState(); }
   void Frame(float dt) {
     gf::time::BeginFrame(dt);
     host.Step();

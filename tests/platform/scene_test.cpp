@@ -3,6 +3,8 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 
+#include "support/ProcessState.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,10 +37,10 @@ class SelfDestroyer : public gf::Component {
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {
-    gf::Scene::Get().Reset();
+    ResetProcessState();
     gCalls.clear();
   }
-  ~SceneTest() override { gf::Scene::Get().Reset(); }
+  ~SceneTest() override { ResetProcessState(); }
 };
 
 TEST_F(SceneTest, FindsDescendantsByPath) {

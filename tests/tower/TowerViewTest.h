@@ -19,15 +19,10 @@ class TowerViewTest : public TowerTest {
  protected:
   void SetUp() override {
     TowerTest::SetUp();
-    gf::PhysicsWorld::Get().Reset();
     RegisterWorldComponents();
     RegisterTowerComponents();
     towerstandins::Register();
     ObjectPool::Instance().Init();
-  }
-  void TearDown() override {
-    gf::PhysicsWorld::Get().Reset();
-    TowerTest::TearDown();
   }
   static void StartTower(int world = 0) {
     SetWorld(world);

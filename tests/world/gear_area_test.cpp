@@ -6,6 +6,8 @@
 #include "world/PileOfStones_SquareColorMask.h"
 #include "world/WorldComponents.h"
 
+#include "support/FreshGameTest.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,9 +15,10 @@
 namespace {
 
 // The shipped board: 7 x 7 cells of size 1.4 in the plane z = 0, one colour mask per world type.
-class GearAreaTest : public ::testing::Test {
+class GearAreaTest : public FreshGameTest {
  protected:
   void SetUp() override {
+    FreshGameTest::SetUp();
     RegisterWorldComponents();
     const gf::Template* t = gf::TemplateLibrary::Get().Find("GearModule/GearArea");
     ASSERT_NE(t, nullptr);
@@ -23,7 +26,6 @@ class GearAreaTest : public ::testing::Test {
     board_ = object_->GetComponent<PileOfStones_Square>();
     ASSERT_NE(board_, nullptr);
   }
-  void TearDown() override { gf::Scene::Get().Reset(); }
 
   gf::GameObject* object_ = nullptr;
   PileOfStones_Square* board_ = nullptr;

@@ -6,6 +6,8 @@
 #include "world/PileOfStones_SquareColorMask.h"
 #include "world/WorldComponents.h"
 
+#include "support/FreshGameTest.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,10 +15,12 @@ namespace {
 
 using nlohmann::json;
 
-class PileOfStonesTest : public ::testing::Test {
+class PileOfStonesTest : public FreshGameTest {
  protected:
-  void SetUp() override { RegisterWorldComponents(); }
-  void TearDown() override { gf::Scene::Get().Reset(); }
+  void SetUp() override {
+    FreshGameTest::SetUp();
+    RegisterWorldComponents();
+  }
 
   // A three-cell board standing upright (grid in local x-y) at (1, 2, 0), cells 2 apart.
   static json Board(const char* plane = "Z") {
