@@ -10,9 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "ui/WindowMgr.h"
-
 #include "support/ProcessState.h"
+#include "ui/WindowMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // recorded. Restart() drops every manager but keeps the store, as a new run of the app does.
 #pragma once
 
-#include "support/FreshGameTest.h"
 #include "frame/SystemSend.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "support/FreshGameTest.h"
 
 #include <memory>
 #include <vector>

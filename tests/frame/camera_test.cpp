@@ -1,5 +1,3 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/CameraMgr.h"
 #include "frame/CameraTool.h"
 #include "frame/MainCameraState.h"
@@ -8,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "support/FreshGameTest.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
 

@@ -1,9 +1,8 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/CoDelegator.h"
 #include "frame/DelayCallBackMgr.h"
 #include "frame/ToolMgr.h"
 #include "platform/Routine.h"
+#include "support/FreshGameTest.h"
 
 #include <vector>
 

@@ -1,8 +1,7 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/GameSend.h"
 #include "frame/Send.h"
 #include "frame/SystemSend.h"
+#include "support/FreshGameTest.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/ObjectPool.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/Template.h"
+#include "support/FreshGameTest.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,6 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/SingletonBehavior.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,7 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/SystemSend.h"
 #include "frame/TimeModule.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 #include <memory>
 

@@ -4,7 +4,6 @@
 #include "persistence/RefDataMgr.h"
 #include "persistence/RefUnits.h"
 #include "platform/Log.h"
-
 #include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>

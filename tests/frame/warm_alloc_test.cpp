@@ -1,8 +1,7 @@
-#include "support/FreshGameTest.h"
-
 #include "frame/DelayCallBackMgr.h"
 #include "frame/Send.h"
 #include "support/AllocCounter.h"
+#include "support/FreshGameTest.h"
 #include "ui/ViewList.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "StoreTest.h"
 
-#include "support/AllocCounter.h"
 #include "animation/EaseAnimMgr.h"
 #include "frame/CameraMgr.h"
 #include "frame/Send.h"
@@ -12,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImmediateDraw.h"
 #include "rendering/MirageRenderCTR.h"
+#include "support/AllocCounter.h"
 #include "world/BoardView.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "support/FreshGameTest.h"
 
 #include <fmt/format.h>
-#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>

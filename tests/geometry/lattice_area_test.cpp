@@ -3,7 +3,6 @@
 #include "geometry/SquareArtBoard.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-
 #include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "support/FreshGameTest.h"
 #include "frame/Send.h"
 #include "localization/LangProxy.h"
 #include "localization/LanguageMgr.h"
@@ -7,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
+#include "support/FreshGameTest.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/SystemLanguage.h"
-
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>

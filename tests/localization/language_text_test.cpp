@@ -1,10 +1,10 @@
-#include "support/FreshGameTest.h"
 #include "frame/MsgValue.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageModuleTool.h"
 #include "persistence/RefDataMgr.h"
 #include "persistence/RefLanguage.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 #include <cstdlib>
 

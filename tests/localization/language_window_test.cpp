@@ -1,4 +1,3 @@
-#include "support/FreshGameTest.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageWindow.h"
 #include "localization/LocalizationWindows.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "support/FreshGameTest.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
 

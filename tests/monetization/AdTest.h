@@ -2,12 +2,12 @@
 // sandbox), on a fake clock, counting ticket-change messages and paid rewards.
 #pragma once
 
-#include "support/FreshGameTest.h"
 #include "frame/Send.h"
 #include "monetization/NotAdsMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "platform/Log.h"
 #include "platform/publisher/Publisher.h"
+#include "support/FreshGameTest.h"
 
 #include <memory>
 

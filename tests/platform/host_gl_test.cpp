@@ -7,7 +7,6 @@
 #include "platform/Time.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
-
 #include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>

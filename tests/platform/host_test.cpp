@@ -6,7 +6,6 @@
 #include "platform/Time.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/headless/HeadlessHost.h"
-
 #include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "platform/Input.h"
 
-#include <glm/vec2.hpp>
 #include "support/FreshGameTest.h"
+
+#include <glm/vec2.hpp>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelKit.h"
-
 #include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>

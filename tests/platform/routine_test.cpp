@@ -1,6 +1,5 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
-
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
-
 #include "support/ProcessState.h"
 
 #include <gtest/gtest.h>

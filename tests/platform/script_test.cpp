@@ -9,9 +9,9 @@
 #include "platform/TargetResolvers.h"
 #include "platform/Time.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "support/FreshGameTest.h"
 
 #include <fmt/format.h>
-#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/AllocCounter.h"
-
 #include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>

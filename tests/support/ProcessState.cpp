@@ -1,5 +1,3 @@
-#include "support/ProcessState.h"
-
 #include "frame/Singleton.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -17,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/tween/TweenRunner.h"
+#include "support/ProcessState.h"
 
 void ResetProcessState() {
   // The objects first, while the managers their components call on teardown still exist; a

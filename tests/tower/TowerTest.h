@@ -1,9 +1,9 @@
 // A fresh game with the current world set, and every UnlockCylineder recorded.
 #pragma once
 
-#include "support/FreshGameTest.h"
 #include "frame/Send.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "support/FreshGameTest.h"
 #include "tower/CylinderWorldInfoMgr.h"
 
 #include <utility>

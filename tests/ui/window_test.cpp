@@ -18,12 +18,12 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "support/FreshGameTest.h"
 #include "ui/MaskItemView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowInfo.h"
-#include "support/FreshGameTest.h"
 #include "ui/WindowMgr.h"
 
 #include <gtest/gtest.h>

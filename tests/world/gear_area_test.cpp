@@ -2,11 +2,10 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
+#include "support/FreshGameTest.h"
 #include "world/PileOfStones_Square.h"
 #include "world/PileOfStones_SquareColorMask.h"
 #include "world/WorldComponents.h"
-
-#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 

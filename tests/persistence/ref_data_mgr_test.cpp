@@ -1,6 +1,5 @@
 #include "persistence/RefDataMgr.h"
 
-#include "TempDir.h"
 #include "frame/Singleton.h"
 #include "persistence/LocalAssetMgr.h"
 #include "persistence/RefLanguage.h"
@@ -9,8 +8,8 @@
 #include "persistence/RefUnits.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-
 #include "support/FreshGameTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 #include "persistence/LocalSave.h"
 
-#include "TempDir.h"
 #include "platform/KeyValueStore.h"
-
 #include "support/FreshGameTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
