@@ -1,6 +1,6 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
-#include "support/ProcessState.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,8 @@ gf::Routine TwoFrames(int& steps) {
   ++steps;
 }
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public FreshGameTest {
  protected:
-  RoutineTest() { ResetProcessState(); }
-  ~RoutineTest() override { ResetProcessState(); }
   void Frame(float dt) {
     gf::time::BeginFrame(dt);
     host.Step();

@@ -2,7 +2,7 @@
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
-#include "support/ProcessState.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,12 @@ class SelfDestroyer : public gf::Component {
   void Update(float) override { gf::GameObject::Destroy(&gameObject()); }
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public FreshGameTest {
  protected:
-  SceneTest() {
-    ResetProcessState();
+  void SetUp() override {
+    FreshGameTest::SetUp();
     gCalls.clear();
   }
-  ~SceneTest() override { ResetProcessState(); }
 };
 
 TEST_F(SceneTest, FindsDescendantsByPath) {
