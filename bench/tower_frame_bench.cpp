@@ -58,10 +58,15 @@ void BM_TowerFrame(benchmark::State& state) {
     gf::Scene::Get().Update(kStep);
   };
   for (int i = 0; i < kWarmFrames; ++i) frame();
-  const int64_t contacts = CylinderViewMgr::Instance().ContactNum;
+  auto contactCount = [] {
+    int64_t sum = 0;
+    for (const auto& view : CylinderViewMgr::Instance().CylinderViews()) sum += view->Contacts();
+    return sum;
+  };
+  const int64_t contacts = contactCount();
   for (auto _ : state) frame();
   state.counters["contacts/frame"] = benchmark::Counter(
-      static_cast<double>(CylinderViewMgr::Instance().ContactNum - contacts),
+      static_cast<double>(contactCount() - contacts),
       benchmark::Counter::kAvgIterations);
   CylinderViewMgr::Instance().SetOff();
   balls.SetOff();

@@ -2,6 +2,8 @@
 
 add_library(gearfall_flags INTERFACE)
 target_compile_options(gearfall_flags INTERFACE -Wall -Wextra)
+# No fused multiply-adds: the golden replay must give the same save on every compiler and CPU.
+target_compile_options(gearfall_flags INTERFACE -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports false overlaps inside std::string at -O3 (its bug 105329).
   target_compile_options(gearfall_flags INTERFACE -Wno-restrict)

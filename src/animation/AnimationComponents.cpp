@@ -15,81 +15,45 @@
 #include "animation/TextColorAnim.h"
 #include "animation/TextScaleTipAnim.h"
 #include "animation/TransfomrShockAnim.h"
-#include "platform/EnumNames.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/JsonFields.h"
 #include "platform/Template.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include <string>
+#include <type_traits>
 
 namespace {
 
 using nlohmann::json;
 
-// Each reader leaves the field as it is (its default) when the key is absent, and says so when
-// the value is unusable.
+// Reads fields into a component's members: an absent or unusable field leaves the member as it
+// is (its default); an unusable one also warns.
 class Fields {
  public:
-  Fields(const json& desc, const gf::GameObject& object) : desc_(desc), object_(object) {}
+  explicit Fields(const json& desc) : desc_(desc) {}
 
   template <class T>
-  void Read(const char* key, T& field) const {
-    const json* v = Find(key);
-    if (v == nullptr) return;
-    try {
-      field = v->get<T>();
-    } catch (const json::exception&) {
-      Bad(key);
-    }
-  }
-  void Read(const char* key, glm::vec3& field) const { ReadVector(key, field, 3, 3); }
-  void Read(const char* key, glm::vec4& field) const { ReadVector(key, field, 3, 4); }
+    requires(!std::is_enum_v<T>)
+  void Read(const char* key, T& field) const { field = gf::json_fields::Value(desc_, key, field); }
+  void Read(const char* key, glm::vec3& field) const { field = gf::json_fields::Vec3(desc_, key, field); }
+  // A colour may leave out its alpha (1).
+  void Read(const char* key, glm::vec4& field) const { field = gf::json_fields::Color(desc_, key, field); }
   template <class E>
     requires std::is_enum_v<E>
-  void Read(const char* key, E& field) const {
-    const json* v = Find(key);
-    if (v == nullptr) return;
-    const auto parsed = v->is_string() ? gf::ParseEnumExact<E>(v->get<std::string>()) : std::nullopt;
-    if (parsed) field = *parsed;
-    else Bad(key);
-  }
+  void Read(const char* key, E& field) const { field = gf::json_fields::Choice(desc_, key, field); }
 
  private:
-  const json* Find(const char* key) const {
-    const auto it = desc_.find(key);
-    return it != desc_.end() ? &*it : nullptr;
-  }
-  void Bad(const char* key) const {
-    gf::log::Warn("template object {0}: \"{1}\" has a bad value; using the default", object_.name(),
-                  key);
-  }
-  // A colour may leave out its alpha (1).
-  template <class V>
-  void ReadVector(const char* key, V& field, size_t minSize, size_t maxSize) const {
-    const json* v = Find(key);
-    if (v == nullptr) return;
-    if (!v->is_array() || v->size() < minSize || v->size() > maxSize) return Bad(key);
-    V read(1.0f);
-    for (size_t i = 0; i < v->size(); ++i) {
-      if (!(*v)[i].is_number()) return Bad(key);
-      read[static_cast<int>(i)] = (*v)[i].get<float>();
-    }
-    field = read;
-  }
-
   const json& desc_;
-  const gf::GameObject& object_;
 };
 
 template <class T, class Load>
 void Register(const char* type, Load load) {
   gf::TemplateLibrary::Get().RegisterComponent(
       type, [load](gf::GameObject& object, const json& desc) {
-        load(*object.AddComponent<T>(), Fields(desc, object));
+        load(*object.AddComponent<T>(), Fields(desc));
       });
 }
 

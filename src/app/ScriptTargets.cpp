@@ -1,8 +1,13 @@
 #include "app/ScriptTargets.h"
 
 #include "gears/GearPosMgr.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
 #include "platform/TargetResolvers.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "tower/CylinderViewMgr.h"
 
 #include <charconv>
 #include <span>
@@ -27,10 +32,36 @@ std::optional<glm::vec2> CellScreenPoint(CellIndex cell) {
   return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
+std::optional<glm::vec2> CylinderScreenPoint(int32_t order) {
+  const gf::Camera* camera = gf::Camera::Main();
+  const CylinderViewMgr& tower = CylinderViewMgr::Instance();
+  std::optional<glm::vec2> point;
+  if (camera == nullptr || order < 0) return point;
+  if (order < tower.HasNum()) {
+    const gf::Transform* t = tower.CylinderViews()[static_cast<size_t>(order)]->trans();
+    if (t != nullptr) point = glm::vec2(camera->WorldToScreenPoint(t->position()));
+  } else if (order == tower.HasNum() && tower.button != nullptr &&
+             tower.button->gameObject().activeInHierarchy()) {
+    const auto* rect = tower.button->gameObject().GetComponent<gf::RectTransform>();
+    const auto screen = rect != nullptr ? rect->ScreenRect() : std::nullopt;
+    if (screen) point = screen->center();
+  }
+  const glm::vec2 size(gf::app::ScreenSize());
+  if (point && (point->x < 0.0f || point->y < 0.0f || point->x >= size.x || point->y >= size.y)) {
+    point.reset();  // off screen: a tap there would miss
+  }
+  return point;
+}
+
 void RegisterScriptTargets() {
   gf::script::SetTargetResolver(
       "cell", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
         if (args.size() != 2) return std::nullopt;
         return CellScreenPoint({WholeNumber(args[0]), WholeNumber(args[1])});
+      });
+  gf::script::SetTargetResolver(
+      "cylinder", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
+        if (args.size() != 1) return std::nullopt;
+        return CylinderScreenPoint(WholeNumber(args[0]));
       });
 }

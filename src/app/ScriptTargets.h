@@ -1,11 +1,13 @@
 // The targets scripted input can aim at that the game knows how to find. "cell X Y" is the
-// screen point of a board cell; the interface and the tower add theirs when they exist.
+// screen point of a board cell; "cylinder N" the tower's cylinder of order N, or for N one past
+// the last owned cylinder the button that buys it. The interface adds "ui PATH" itself.
 #pragma once
 
 #include "geometry/CellIndex.h"
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <optional>
 
 // Registers the game's resolvers with the platform's target table.
@@ -14,3 +16,6 @@ void RegisterScriptTargets();
 // Where the cell's centre on the board shows on screen; nothing without a camera or for a cell
 // the layout does not hold.
 std::optional<glm::vec2> CellScreenPoint(CellIndex cell);
+// Where cylinder `order` (or, one past the last, the layer button) shows; nothing while it is
+// off screen or not there.
+std::optional<glm::vec2> CylinderScreenPoint(int32_t order);

@@ -3,6 +3,7 @@
 
 #include "app/Launch.h"
 #include "app/ScriptTargets.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputScript.h"
@@ -32,6 +33,7 @@ struct Options {
   std::string size = "540x960";
   std::string saveDir;
   std::optional<uint64_t> seed;
+  std::optional<int64_t> clock;
   std::string logLevel = "info";
   std::string screenshot;
   std::string assets;
@@ -137,6 +139,7 @@ int Play(const Options& o) {
   }
   if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
   if (o.seed) gf::random::Seed(*o.seed);
+  if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
   std::unique_ptr<gf::Host> host = MakeHost(o, size);
   if (!host) {
     gf::log::Error("no window could be opened; try --headless");
@@ -169,6 +172,8 @@ int main(int argc, char** argv) {
   cli.add_option("--size", o.size, "Window or frame size WxH")->capture_default_str();
   cli.add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
   cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--clock", o.clock, "Stop the wall clock at these UTC seconds, for replays")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--log-level", o.logLevel, "info, warn, error or off")
       ->check(CLI::IsMember({"info", "warn", "error", "off"}))
       ->capture_default_str();

@@ -2,9 +2,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Template.h"
-#include "platform/render/Material.h"
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelKit.h"
 #include "platform/render/TextMesh.h"
 
 #include <fmt/format.h>
@@ -19,6 +19,7 @@
 using gf::GameObject;
 using gf::Material;
 using gf::Transform;
+using namespace gf::model_kit;
 
 namespace {
 
@@ -69,47 +70,21 @@ constexpr std::array<glm::vec4, kModelCount> kColors{{
 
 int ModelIndex(int modelNumber) { return std::clamp(modelNumber, 1, kModelCount) - 1; }
 
-std::shared_ptr<Material> SharedMaterial(const std::string& name, gf::ShaderKind kind,
-                                         const glm::vec4& color, float metallic,
-                                         float smoothness) {
-  auto m = Material::Shared(name, kind);
-  m->SetColor("_Color", color);
-  m->SetFloat("_Metallic", metallic);
-  m->SetFloat("_Smoothness", smoothness);
-  return m;
-}
-
 std::shared_ptr<Material> Metal(const std::string& name, const glm::vec4& color) {
-  return SharedMaterial(name, gf::ShaderKind::Lit, color, 0.75f, 0.8f);
+  return Paint(name, {color, 0.75f, 0.8f});
 }
 
 std::shared_ptr<Material> Flat(const std::string& name, const glm::vec4& color) {
-  return SharedMaterial(name, gf::ShaderKind::Unlit, color, 0.0f, 0.0f);
-}
-
-GameObject* Part(const char* name, Transform* parent, const glm::vec3& position = glm::vec3(0.0f),
-                 const glm::vec3& euler = glm::vec3(0.0f)) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().SetLocalPosition(position);
-  o->transform().SetLocalEulerAngles(euler);
-  return o;
-}
-
-GameObject* Shape(const char* name, Transform* parent, std::shared_ptr<const gf::Mesh> mesh,
-                  std::shared_ptr<Material> material, const glm::vec3& position = glm::vec3(0.0f),
-                  const glm::vec3& euler = glm::vec3(0.0f)) {
-  GameObject* o = Part(name, parent, position, euler);
-  o->AddComponent<gf::MeshRenderer>(std::move(mesh), std::move(material));
-  return o;
+  return Paint(name, {color, 0.0f, 0.0f}, true);
 }
 
 GameObject* ModelRoot(const std::string& name, Transform* parent) {
-  return Part(name.c_str(), parent, glm::vec3(0.0f), kTilt);
+  return Node(name, parent, glm::vec3(0.0f), kTilt);
 }
 
 void Label(const char* name, Transform* parent, const glm::vec3& position, const char* text,
            float fontSize) {
-  GameObject* o = Part(name, parent, position);
+  GameObject* o = Node(name, parent, position);
   o->AddComponent<gf::TextMesh>(text)->SetFontSize(fontSize);
 }
 
@@ -186,23 +161,20 @@ GameObject* BuildBallGear(int number, Transform* parent) {
   AddHubPlate(&root->transform());
 
   const glm::vec4 color = kColors[size_t(ModelIndex(number))];
-  GameObject* ball = Part("Ball", &root->transform(), {0.0f, 0.3f, 0.0f});
+  GameObject* ball = Node("Ball", &root->transform(), {0.0f, 0.3f, 0.0f});
   // Scaled up inside "Ball": the fill range stays in the sphere's own units.
   const glm::vec3 ballScale(kBallScale);
   GameObject* shell = Shape("Shell", &ball->transform(), gf::SphereMesh({kBallRadius + 0.02f, 32, 16}),
-                            SharedMaterial("GearBallGlass", gf::ShaderKind::Lit,
-                                           {0.8f, 0.88f, 1.0f, 0.28f}, 0.0f, 0.95f));
+                            Paint("GearBallGlass", {{0.8f, 0.88f, 1.0f, 0.28f}, 0.0f, 0.95f}));
   shell->transform().SetLocalScale(ballScale);
   GameObject* fill = Shape("SphereMask", &ball->transform(), gf::SphereMesh({kBallRadius, 32, 16}),
-                           SharedMaterial(fmt::format("GearBall_{0:02}", number),
-                                          gf::ShaderKind::FillMask, color, 0.1f, 0.85f));
+                           Paint(fmt::format("GearBall_{0:02}", number),
+                                 {color, 0.1f, 0.85f, 0.45f}, gf::ShaderKind::FillMask));
   fill->transform().SetLocalScale(ballScale);
-  gf::Material& fillMaterial = *fill->GetComponent<gf::MeshRenderer>()->sharedMaterial();
-  fillMaterial.SetColor("_EmissionColor", 0.45f * color);
-  fillMaterial.SetFloat("_YRange", kEmptyFill);
+  fill->GetComponent<gf::MeshRenderer>()->sharedMaterial()->SetFloat("_YRange", kEmptyFill);
 
   // Upright again, so the caption's plate faces the camera.
-  GameObject* rate = Part("RateGear", &root->transform(), {0.0f, 0.36f, -0.52f}, kUntilt);
+  GameObject* rate = Node("RateGear", &root->transform(), {0.0f, 0.36f, -0.52f}, kUntilt);
   Shape("plate", &rate->transform(), gf::RoundedQuadMesh({{0.78f, 0.26f}, 0.13f, 6, 0.0f}),
         Flat("GearCaptionPlate", {0.08f, 0.09f, 0.14f, 0.78f}));
   Label("txtNum", &rate->transform(), {0.0f, 0.0f, -0.02f}, "0.00/s", 0.2f);

@@ -25,6 +25,16 @@ std::unique_ptr<Clock>& Current() {
 
 const Clock& GetClock() { return *Current(); }
 
+std::unique_ptr<FakeClock> StoppedClock(int64_t utcSeconds) {
+  auto clock = std::make_unique<FakeClock>();
+  const auto t = static_cast<std::time_t>(utcSeconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  clock->now = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  clock->utcSeconds = utcSeconds;
+  return clock;
+}
+
 void SetClock(std::unique_ptr<Clock> clock) {
   Current() = clock ? std::move(clock) : std::make_unique<SystemClock>();
 }

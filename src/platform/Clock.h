@@ -35,4 +35,8 @@ class FakeClock : public Clock {
   int64_t UtcSeconds() const override { return utcSeconds; }
 };
 
+// A clock stopped at utcSeconds, its local time told in UTC so that replays do not depend on the
+// machine's time zone.
+std::unique_ptr<FakeClock> StoppedClock(int64_t utcSeconds);
+
 }  // namespace gf

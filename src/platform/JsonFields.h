@@ -1,13 +1,23 @@
-// Private to the platform: reading fields of component descriptions in template JSON. A field
-// that is missing gives the default; one of the wrong form gives the default and a warning.
+// Reading the fields of a component description in template JSON, the one way every loader
+// reads them. A missing field gives the default; a field of the wrong form logs a warning naming
+// the key and gives the default too, so one bad field never loses the rest of the description.
+// Nothing here throws.
+//
+//   c.speed = json_fields::Value(desc, "speed", c.speed);
+//   c.ease = json_fields::Choice(desc, "easeType", c.ease);   // enum names, any letter case
 #pragma once
 
+#include "platform/EnumNames.h"
 #include "platform/Log.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
+
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace gf::json_fields {
 
@@ -46,7 +56,9 @@ inline glm::vec2 Vec2(const nlohmann::json& j, const char* key, glm::vec2 fallba
   return Numbers(j, key, 2, 2, v) ? glm::vec2(v[0], v[1]) : fallback;
 }
 
+// A number, a bool, a string, or anything nlohmann converts to T (a list of cells, say).
 template <class T>
+  requires(!std::is_enum_v<T>)
 T Value(const nlohmann::json& j, const char* key, T fallback) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
@@ -56,6 +68,26 @@ T Value(const nlohmann::json& j, const char* key, T fallback) {
     log::Warn("\"{0}\" has the wrong type; using the default", key);
     return fallback;
   }
+}
+
+// A list of T; empty when absent, and when of the wrong form (with the warning).
+template <class T>
+std::vector<T> List(const nlohmann::json& j, const char* key) {
+  return Value(j, key, std::vector<T>());
+}
+
+// The name of a member of E (EnumNames), compared without regard to letter case.
+template <class E>
+  requires std::is_enum_v<E>
+E Choice(const nlohmann::json& j, const char* key, E fallback) {
+  const auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  const auto parsed = it->is_string() ? ParseEnumIgnoreCase<E>(it->get<std::string>()) : std::nullopt;
+  if (!parsed) {
+    log::Warn("\"{0}\" has no choice {1}; using the default", key, it->dump());
+    return fallback;
+  }
+  return *parsed;
 }
 
 }  // namespace gf::json_fields

@@ -5,7 +5,7 @@
 namespace gf::random {
 namespace {
 std::mt19937_64& Engine() {
-  static std::mt19937_64 engine(20261222);
+  static std::mt19937_64 engine(kDefaultSeed);
   return engine;
 }
 }  // namespace

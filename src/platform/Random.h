@@ -5,6 +5,9 @@
 
 namespace gf::random {
 
+// The seed of a run without --seed.
+inline constexpr uint64_t kDefaultSeed = 20261222;
+
 void Seed(uint64_t seed);
 // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
 int Range(int minInclusive, int maxExclusive);

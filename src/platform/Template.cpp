@@ -7,6 +7,7 @@
 
 namespace gf {
 
+using json_fields::Value;
 using json_fields::Vec3;
 
 Template::Template(std::string path, nlohmann::json tree) : path_(std::move(path)), tree_(std::move(tree)) {}
@@ -54,19 +55,19 @@ const Template* TemplateLibrary::Find(std::string_view path) {
 }
 
 GameObject* TemplateLibrary::Build(const nlohmann::json& desc, Transform* parent) {
-  const std::string name = desc.value("name", std::string("GameObject"));
+  const std::string name = Value(desc, "name", std::string("GameObject"));
   GameObject* object = GameObject::Create(name, parent);
   Transform& t = object->transform();
   t.SetLocalPosition(Vec3(desc, "position", glm::vec3(0.0f)));
   t.SetLocalEulerAngles(Vec3(desc, "rotation", glm::vec3(0.0f)));
   t.SetLocalScale(Vec3(desc, "scale", glm::vec3(1.0f)));
-  object->SetLayer(desc.value("layer", 0));
+  object->SetLayer(Value(desc, "layer", 0));
   // Children and components are made while inactive so that OnEnable sees a whole tree.
-  const bool active = desc.value("active", true);
+  const bool active = Value(desc, "active", true);
   object->SetActive(false);
   if (const auto it = desc.find("components"); it != desc.end() && it->is_array()) {
     for (const auto& c : *it) {
-      const std::string type = c.value("type", std::string());
+      const std::string type = Value(c, "type", std::string());
       const auto f = components_.find(type);
       if (f == components_.end()) {
         log::Error("template object {0}: unknown component type \"{1}\"", name, type);

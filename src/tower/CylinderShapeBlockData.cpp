@@ -1,6 +1,7 @@
 #include "tower/CylinderShapeBlockData.h"
 
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -17,13 +18,21 @@ void CylinderShapeBlockData::SetLayer(int32_t layer) {
 
 void CylinderShapeBlockData::Load(const nlohmann::json& desc) {
   std::multimap<int32_t, std::string> read;
-  const nlohmann::json blocks = desc.value("ShapeBlock", nlohmann::json::object());
+  const nlohmann::json blocks = gf::json_fields::Value(desc, "ShapeBlock", nlohmann::json::object());
+  if (!blocks.is_object()) {
+    gf::log::Warn("CylinderShapeBlockData: \"ShapeBlock\" should map layer counts to paths");
+    return;
+  }
   for (const auto& [key, path] : blocks.items()) {
     int32_t from = 0;
     const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), from);
     if (ec != std::errc() || end != key.data() + key.size()) {
       gf::log::Error("CylinderShapeBlockData: \"{0}\" is no layer count; the piece is skipped",
                      key);
+      continue;
+    }
+    if (!path.is_string()) {
+      gf::log::Error("CylinderShapeBlockData: piece {0} has no path; it is skipped", key);
       continue;
     }
     read.emplace(from, path.get<std::string>());

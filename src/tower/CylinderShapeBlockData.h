@@ -20,7 +20,7 @@ class CylinderShapeBlockData : public gf::Component {
  public:
   // Shows the pieces whose layer count is at most layer and hides the rest.
   void SetLayer(int32_t layer);
-  // Reads "ShapeBlock"; throws nlohmann::json::exception on a malformed field.
+  // Reads "ShapeBlock"; a malformed entry is logged and skipped.
   void Load(const nlohmann::json& desc);
 
   std::multimap<int32_t, gf::GameObject*> ShapeBlock;

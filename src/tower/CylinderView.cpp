@@ -14,12 +14,13 @@
 #include "tower/BallView.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderProxy.h"
-#include "tower/CylinderViewMgr.h"
 
 #include <algorithm>
 
 void CylinderView::SetData(int32_t order_) {
   order = order_;
+  contacts = 0;
+  contactPaid = 0.0;
   model = ObjectPool::Instance().Get("item", "Cylinder001", false);
   cylinderProxy = nullptr;
   shockAnimProxy = nullptr;
@@ -52,12 +53,11 @@ void CylinderView::BeBallCollider(BallView& ballView) {
                       BoostModule::Instance().BoostMul();
     const double paid = income * static_cast<double>(mul);
     CurrencyMgr::Instance().AddCoin(paid);
-    CylinderViewMgr::Instance().LogContact(paid);
+    contactPaid += paid;
     const float scale = TextScale(GearMgr::Instance().MaxLevel(), ballView.GetLV());
     ViewDistribute::GetSHowIncome(income, model->transform().position(), mul, scale);
-  } else {
-    CylinderViewMgr::Instance().LogContact(0.0);
   }
+  ++contacts;
   Send::SendMsg(SendType::CyliderBeBallCollision, MsgArgs{order, &ballView});
 }
 

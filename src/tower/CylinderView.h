@@ -30,10 +30,16 @@ class CylinderView {
   gf::Transform* trans() const;
   int32_t Order() const { return order; }
   gf::GameObject* Model() const { return model; }
+  // Balls that touched this cylinder since SetData, and the cash they paid (0 for a contact a
+  // prop took).
+  int64_t Contacts() const { return contacts; }
+  double ContactPaid() const { return contactPaid; }
 
  private:
   gf::GameObject* model = nullptr;
   int32_t order = 0;
+  int64_t contacts = 0;
+  double contactPaid = 0.0;
   CylinderProxy* cylinderProxy = nullptr;
   ShockAnimProxy* shockAnimProxy = nullptr;  // on the child "ScoreColumn"
 };

@@ -141,5 +141,11 @@ void CylinderViewMgr::OnGoaldChange(const MsgArgs&) {
 }
 
 void CylinderViewMgr::OnSaveGame(const MsgArgs&) {
-  gf::log::Info("Tower: {0} cylinder contacts paid {1}", ContactNum, ContactPaid);
+  int64_t contacts = 0;
+  double paid = 0.0;
+  for (const auto& view : cylinderViews) {
+    contacts += view->Contacts();
+    paid += view->ContactPaid();
+  }
+  gf::log::Info("Tower: {0} cylinder contacts paid {1}", contacts, paid);
 }

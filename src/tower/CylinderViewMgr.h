@@ -2,8 +2,8 @@
 // decoration for the layer count, and the button below the tower that buys the next layer
 // (dimmed while the cash falls short). Built at battle start, dropped at battle end.
 //
-// It also counts the contacts it scores; the count and the cash they paid are written to the
-// log whenever the game is saved.
+// Whenever the game is saved it writes to the log how many contacts the shown cylinders scored
+// and the cash they paid.
 #pragma once
 
 #include "frame/MsgArgs.h"
@@ -48,14 +48,6 @@ class CylinderViewMgr : public Singleton<CylinderViewMgr> {
   void RefreshBuyBtn();
   void OnGoaldChange(const MsgArgs& args);
   void OnSaveGame(const MsgArgs& args);
-
-  // Scoring reports every contact here, with the cash it paid (0 when a prop took it).
-  void LogContact(double paid) {
-    ++ContactNum;
-    ContactPaid += paid;
-  }
-  int64_t ContactNum = 0;
-  double ContactPaid = 0.0;
 
   gf::GameObject* UnlockNewCylinder = nullptr;  // "NewFloor"
   gf::GameObject* UnBuyBlock = nullptr;         // "Canvas/btnUnlock/unable"

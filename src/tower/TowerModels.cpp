@@ -1,7 +1,7 @@
 #include "tower/TowerModels.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/JsonFields.h"
 #include "platform/Template.h"
 #include "tower/ArmColliderProxy.h"
 #include "tower/JustColliderProxy.h"
@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <exception>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -21,22 +20,17 @@ namespace {
 constexpr int kBallModels = 15;
 constexpr int kWorldTypes = 3;
 
-// Reads a behaviour's float fields from template JSON; a field of the wrong type is reported
-// and keeps its default.
+// Reads a behaviour's float fields from template JSON; a field of the wrong type warns and keeps
+// its default.
 template <class T>
 void RegisterObstacle(const char* type,
                       std::initializer_list<std::pair<const char*, float T::*>> list) {
   std::vector<std::pair<const char*, float T::*>> fields(list);
   gf::TemplateLibrary::Get().RegisterComponent(
-      type, [type, fields](gf::GameObject& object, const nlohmann::json& desc) {
+      type, [fields](gf::GameObject& object, const nlohmann::json& desc) {
         T* behaviour = object.AddComponent<T>();
         for (const auto& [key, member] : fields) {
-          try {
-            behaviour->*member = desc.value(key, behaviour->*member);
-          } catch (const std::exception& e) {
-            gf::log::Error("template object {0}: bad {1} field \"{2}\": {3}", object.name(), type,
-                           key, e.what());
-          }
+          behaviour->*member = gf::json_fields::Value(desc, key, behaviour->*member);
         }
       });
 }

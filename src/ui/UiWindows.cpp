@@ -1,6 +1,6 @@
 #include "ui/UiWindows.h"
 
-#include "platform/Log.h"
+#include "platform/JsonFields.h"
 #include "platform/TargetResolvers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -13,46 +13,14 @@
 #include "ui/WindowMgr.h"
 
 #include <string>
-#include <type_traits>
 
 namespace {
 
 using nlohmann::json;
 
-// A number or a bool; a value of another form warns and gives the fallback.
-template <class T>
-T Value(const json& j, const char* key, T fallback) {
-  const auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  const bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_number();
-  if (!fits) {
-    gf::log::Warn("\"{0}\" should be {1}; using the default", key, std::is_same_v<T, bool> ? "true or false" : "a number");
-    return fallback;
-  }
-  return it->get<T>();
-}
-
-glm::vec3 Vec3(const json& j, const char* key, glm::vec3 fallback) {
-  const auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number()) {
-    gf::log::Warn("\"{0}\" should be a list of 3 numbers; using the default", key);
-    return fallback;
-  }
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-template <class E>
-E Choice(const json& j, const char* key, E fallback) {
-  const auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  const auto parsed = it->is_string() ? gf::ParseEnumIgnoreCase<E>(it->get<std::string>()) : std::nullopt;
-  if (!parsed) {
-    gf::log::Warn("\"{0}\" has no choice {1}; using the default", key, it->dump());
-    return fallback;
-  }
-  return *parsed;
-}
+using gf::json_fields::Choice;
+using gf::json_fields::Value;
+using gf::json_fields::Vec3;
 
 void AddWindowInfo(gf::GameObject& o, const json& j) {
   auto* info = o.AddComponent<WindowInfo>();

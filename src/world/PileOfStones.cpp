@@ -1,6 +1,7 @@
 #include "world/PileOfStones.h"
 
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "world/LayoutJson.h"
 
@@ -41,8 +42,6 @@ gf::Transform& PileOfStones::Root() const {
 }
 
 void PileOfStones::Load(const nlohmann::json& desc) {
-  std::string rootPath = desc.value("Root", std::string());
-  std::vector<TransData> datas = layoutjson::List<TransData>(desc, "TranDatas");
-  rootPath_ = std::move(rootPath);
-  TranDatas = std::move(datas);
+  rootPath_ = gf::json_fields::Value(desc, "Root", rootPath_);
+  TranDatas = gf::json_fields::List<TransData>(desc, "TranDatas");
 }

@@ -41,8 +41,7 @@ class PileOfStones : public gf::Component {
   gf::Transform& Root() const;
 
   // Reads the authored fields from a template's component description ("Root", "TranDatas"
-  // and the variant's own); throws nlohmann::json::exception on a field of the wrong type and
-  // then leaves the component unchanged.
+  // and the variant's own); a field of the wrong form warns and keeps its default.
   virtual void Load(const nlohmann::json& desc);
 
  private:

@@ -1,6 +1,7 @@
 #include "world/PileOfStones_Single.h"
 
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
 
@@ -28,7 +29,6 @@ void PileOfStones_Single::Rebuild() {
 }
 
 void PileOfStones_Single::Load(const nlohmann::json& desc) {
-  std::string templatePath = desc.value("Template", std::string());
+  Template = gf::json_fields::Value(desc, "Template", Template);
   PileOfStones::Load(desc);
-  Template = std::move(templatePath);
 }

@@ -3,15 +3,14 @@
 #include "geometry/SquareTool.h"
 #include "platform/EnumNames.h"
 #include "platform/GameObject.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
-#include "world/LayoutJson.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string_view>
 
 template <>
@@ -31,15 +30,6 @@ glm::vec3 ToGridAxes(glm::vec3 d, PileOfStones_Plane plane) {
   return d;
 }
 
-PileOfStones_Plane ReadPlane(const nlohmann::json& desc, PileOfStones_Plane fallback) {
-  const auto it = desc.find("plane");
-  if (it == desc.end()) return fallback;
-  const auto plane =
-      it->is_string() ? gf::ParseEnumExact<PileOfStones_Plane>(it->get<std::string>()) : std::nullopt;
-  if (!plane) throw std::invalid_argument("\"plane\" must be \"X\", \"Y\" or \"Z\"");
-  return *plane;
-}
-
 }  // namespace
 
 CellIndex PileOfStones_Square::WorldPos2Index(glm::vec3 worldPos) const {
@@ -56,18 +46,20 @@ glm::vec3 PileOfStones_Square::Index2Pos(CellIndex index) const {
 }
 
 void PileOfStones_Square::Load(const nlohmann::json& desc) {
-  const glm::vec3 oriPos = layoutjson::Vec3(desc, "OriPos", glm::vec3(0.0f));
-  const float gridLenght = desc.value("GridLenght", 1.0f);
-  if (!(gridLenght > 0.0f)) throw std::invalid_argument("\"GridLenght\" must be positive");
-  const PileOfStones_Plane readPlane = ReadPlane(desc, PileOfStones_Plane::X);
-  std::vector<CellIndex> cells = layoutjson::List<CellIndex>(desc, "Index");
+  using namespace gf::json_fields;
+  OriPos = Vec3(desc, "OriPos", OriPos);
+  const float gridLenght = Value(desc, "GridLenght", GridLenght);
+  if (gridLenght > 0.0f) {
+    GridLenght = gridLenght;
+  } else {
+    gf::log::Warn("layout {0}: \"GridLenght\" must be positive, not {1}; using {2}",
+                  gameObject().name(), gridLenght, GridLenght);
+  }
+  plane = Choice(desc, "plane", plane);
+  Index = List<CellIndex>(desc, "Index");
   PileOfStones_Single::Load(desc);
-  if (cells.size() != TranDatas.size()) {
-    gf::log::Error("layout {0}: {1} cells for {2} placements", gameObject().name(), cells.size(),
+  if (Index.size() != TranDatas.size()) {
+    gf::log::Error("layout {0}: {1} cells for {2} placements", gameObject().name(), Index.size(),
                    TranDatas.size());
   }
-  OriPos = oriPos;
-  GridLenght = gridLenght;
-  plane = readPlane;
-  Index = std::move(cells);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "world/LayoutJson.h"
+#include "platform/JsonFields.h"
 #include "world/PileOfStones_Square.h"
 
 #include <algorithm>
@@ -37,8 +37,6 @@ void PileOfStones_SquareColorMask::BuildColorDic() const {
 }
 
 void PileOfStones_SquareColorMask::Load(const nlohmann::json& desc) {
-  std::vector<CellIndex> selects = layoutjson::List<CellIndex>(desc, "Selects");
-  std::vector<int32_t> colorMask = layoutjson::List<int32_t>(desc, "ColorMask");
-  Selects = std::move(selects);
-  ColorMask = std::move(colorMask);
+  Selects = gf::json_fields::List<CellIndex>(desc, "Selects");
+  ColorMask = gf::json_fields::List<int32_t>(desc, "ColorMask");
 }

@@ -25,8 +25,8 @@ class PileOfStones_SquareColorMask final : public gf::Component {
   // table is built from Selects on first use and not rebuilt afterwards.
   int32_t GetColor(CellIndex cell) const;
 
-  // Reads "Selects" ([{"x", "y"}]) and "ColorMask" ([int]); throws std::exception on a field of
-  // the wrong form and then leaves the component unchanged.
+  // Reads "Selects" ([{"x", "y"}]) and "ColorMask" ([int]); a list of the wrong form warns and
+  // reads as empty.
   void Load(const nlohmann::json& desc);
 
  private:

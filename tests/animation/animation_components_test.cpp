@@ -145,7 +145,7 @@ TEST_F(AnimationComponentsTest, TemplatesReadFieldsAndKeepDefaultsForMissingOrBa
   EXPECT_TRUE(recycle->EnableSendEvent);
   EXPECT_EQ(recycle->type, SendType::RecycleCoinUI);
   EXPECT_EQ(recycle->waitTime, 1.5f);
-  EXPECT_TRUE(log.Contains("\"waitTime\" has a bad value"));
+  EXPECT_TRUE(log.Contains("\"waitTime\" has the wrong type"));
   EXPECT_TRUE(shock->EnableLimit);
   EXPECT_EQ(shock->targetFrameRate, 30);
   EXPECT_EQ(shock->ShockOffset, 0.5f);

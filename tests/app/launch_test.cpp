@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "support/FreshGameTest.h"
 #include "ui/WindowMgr.h"
 
 #include <gtest/gtest.h>
@@ -38,22 +39,15 @@ void CountSave(const MsgArgs&) { ++gSaveGames; }
 std::vector<GameState> gStateChanges;
 void RecordState(const MsgArgs& objs) { gStateChanges.push_back(objs[0].As<GameState>()); }
 
-class LaunchTest : public ::testing::Test {
+class LaunchTest : public FreshGameTest {
  protected:
-  LaunchTest() {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
-    gf::time::Reset();
-    gf::KeyValueStore::Get().OpenInMemory();
+  void SetUp() override {
+    FreshGameTest::SetUp();
     gSaveGames = 0;
     gStateChanges.clear();
     SystemSend::RegisterMsg(SystemSendType::SaveGame, BroadcastCallBack::Of<&CountSave>());
     SystemSend::RegisterMsg(SystemSendType::GameStateChange, BroadcastCallBack::Of<&RecordState>());
     gf::GameObject::Create("Launch")->AddComponent<Launch>();
-  }
-  ~LaunchTest() override {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
   }
   void RunFrames(int n) {
     host.framesLeft = n;

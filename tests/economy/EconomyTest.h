@@ -2,17 +2,17 @@
 // recorded. Restart() drops every manager but keeps the store, as a new run of the app does.
 #pragma once
 
-#include "frame/FrameTest.h"
 #include "frame/SystemSend.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "support/FreshGameTest.h"
 
 #include <memory>
 #include <vector>
 
-class EconomyTest : public FrameTest {
+class EconomyTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     UseFakeClock().utcSeconds = 1'700'000'000;
     Listen();
   }

@@ -1,5 +1,3 @@
-#include "FrameTest.h"
-
 #include "frame/CameraMgr.h"
 #include "frame/CameraTool.h"
 #include "frame/MainCameraState.h"
@@ -8,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "support/FreshGameTest.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
 
@@ -20,10 +19,10 @@ namespace {
 constexpr float kTop = 2.0f;
 
 // A camera at height kTop and a tower whose cylinder n stands at y = −n.
-class CameraTest : public FrameTest {
+class CameraTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     camera = gf::GameObject::Create("Main Camera")->AddComponent<gf::Camera>();
     camera->transform().SetPosition({0.0f, kTop, -10.0f});
     camera->SetPixelSize({720, 1280});

@@ -1,15 +1,14 @@
-#include "FrameTest.h"
-
 #include "frame/CoDelegator.h"
 #include "frame/DelayCallBackMgr.h"
 #include "frame/ToolMgr.h"
 #include "platform/Routine.h"
+#include "support/FreshGameTest.h"
 
 #include <vector>
 
 namespace {
 
-using DelayCallTest = FrameTest;
+using DelayCallTest = FreshGameTest;
 
 constexpr float kFrame = 1.0f / 60.0f;
 

@@ -1,8 +1,7 @@
-#include "FrameTest.h"
-
 #include "frame/GameSend.h"
 #include "frame/Send.h"
 #include "frame/SystemSend.h"
+#include "support/FreshGameTest.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ struct Listener {
   BroadcastCallBack Callback() { return BroadcastCallBack::Of<&Listener::OnMsg>(this); }
 };
 
-using BusTest = FrameTest;
+using BusTest = FreshGameTest;
 
 enum class Shape { Round, Square };
 

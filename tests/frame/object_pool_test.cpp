@@ -1,19 +1,18 @@
-#include "FrameTest.h"
-
 #include "frame/ObjectPool.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 #include "platform/Template.h"
+#include "support/FreshGameTest.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-class ObjectPoolTest : public FrameTest {
+class ObjectPoolTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     made.clear();
     for (const char* path : {"FX/fx_Merge", "Other/fx_Merge", "BallModule/ball/ball_03"}) {
       gf::TemplateLibrary::Get().RegisterFactory(path, [path](gf::Transform* parent) {

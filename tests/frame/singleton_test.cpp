@@ -1,7 +1,6 @@
-#include "FrameTest.h"
-
 #include "frame/SingletonBehavior.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ struct Second : Singleton<Second> {
   ~Second() override { gJournal.push_back("drop Second"); }
 };
 
-using SingletonTest = FrameTest;
+using SingletonTest = FreshGameTest;
 
 TEST_F(SingletonTest, MadeOnFirstAccessAndResetNewestFirst) {
   gJournal.clear();

@@ -1,17 +1,16 @@
-#include "FrameTest.h"
-
 #include "frame/SystemSend.h"
 #include "frame/TimeModule.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 #include <memory>
 
 namespace {
 
-class TimeModuleTest : public FrameTest {
+class TimeModuleTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     UseFakeClock().now = {2025, 3, 7, 10, 30, 0};
     SystemSend::RegisterMsg(SystemSendType::DayGoby, BroadcastCallBack::Of<&CountDay>());
     dayChanges = 0;

@@ -4,6 +4,7 @@
 #include "persistence/RefDataMgr.h"
 #include "persistence/RefUnits.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,15 @@
 
 namespace {
 
-class ToolMgrNumberTest : public ::testing::Test {
+class ToolMgrNumberTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    ResetAllSingletons();
+    FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();  // the shipped units: K, M, B, T, aa, ...
   }
   void TearDown() override {
     RefUnits::cacheMap.clear();
-    ResetAllSingletons();
+    FreshGameTest::TearDown();
   }
   static ToolMgr& Tool() { return ToolMgr::Instance(); }
 };

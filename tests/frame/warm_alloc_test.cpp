@@ -1,9 +1,8 @@
-#include "FrameTest.h"
-
 #include "frame/DelayCallBackMgr.h"
 #include "frame/Send.h"
 #include "frame/ViewList.h"
 #include "support/AllocCounter.h"
+#include "support/FreshGameTest.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ struct Counter {
   }
 };
 
-using WarmAllocTest = FrameTest;
+using WarmAllocTest = FreshGameTest;
 
 // Every per-frame loop of the frame services, run warm, touches the heap not once.
 TEST_F(WarmAllocTest, WarmFramesAllocateNothing) {

@@ -5,14 +5,12 @@
 #include "GearStandIns.h"
 
 #include "frame/ObjectPool.h"
-#include "frame/Singleton.h"
 #include "gears/GearMgr.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearStore.h"
 #include "gears/GearWorldInfoMgr.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Scene.h"
 #include "platform/Time.h"
+#include "support/FreshGameTest.h"
 #include "world/WorldComponents.h"
 
 #include <gtest/gtest.h>
@@ -35,23 +33,16 @@ class FakeGearStore final : public GearStore {
   }
 };
 
-class GearTest : public ::testing::Test {
+class GearTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    Fresh();
+    FreshGameTest::SetUp();
     RegisterWorldComponents();
     gearstandins::Register();
     ObjectPool::Instance().Init();
     GearPosMgr::Instance().Init();
     GearWorldInfoMgr::Instance().Init();
     GearMgr::Instance().SetGearStore(&store);
-  }
-  void TearDown() override { Fresh(); }
-  static void Fresh() {
-    ResetAllSingletons();
-    gf::Scene::Get().Reset();
-    gf::time::Reset();
-    gf::KeyValueStore::Get().OpenInMemory();
   }
 
   static GearWorldInfo& World() { return GearWorldInfoMgr::Instance().GetCurWorldInfo(); }

@@ -1,6 +1,5 @@
 #include "StoreTest.h"
 
-#include "support/AllocCounter.h"
 #include "animation/EaseAnimMgr.h"
 #include "frame/CameraMgr.h"
 #include "frame/Send.h"
@@ -13,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImmediateDraw.h"
 #include "rendering/MirageRenderCTR.h"
+#include "support/AllocCounter.h"
 #include "world/BoardView.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +54,6 @@ class BoardInputTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    gf::input::Reset();
     camera = CreateBoardCamera();
     camera->SetPixelSize({720, 1280});
     mirage = camera->gameObject().AddComponent<MirageRenderCTR>();
@@ -68,8 +67,6 @@ class BoardInputTest : public StoreTest {
     input.Start();
   }
   void TearDown() override {
-    gf::input::Reset();
-    gf::input::SetOverInterfaceTest({});
     StoreTest::TearDown();
   }
 

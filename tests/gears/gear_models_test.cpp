@@ -5,8 +5,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "support/FreshGameTest.h"
 
 #include <fmt/format.h>
+
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
@@ -17,10 +19,12 @@
 
 namespace {
 
-class GearModels : public ::testing::Test {
+class GearModels : public FreshGameTest {
  protected:
-  void SetUp() override { RegisterGearModels(); }
-  void TearDown() override { gf::Scene::Get().Reset(); }
+  void SetUp() override {
+    FreshGameTest::SetUp();
+    RegisterGearModels();
+  }
 
   static gf::GameObject* Make(const std::string& name) {
     const gf::Template* t = gf::TemplateLibrary::Get().Find("GearModule/Gear/" + name);

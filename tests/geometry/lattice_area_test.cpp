@@ -3,6 +3,7 @@
 #include "geometry/SquareArtBoard.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,8 @@ namespace {
 
 using Cells = std::vector<CellIndex>;
 
-class LatticeAreaTest : public ::testing::Test {
+class LatticeAreaTest : public FreshGameTest {
  protected:
-  void TearDown() override { gf::Scene::Get().Reset(); }
 
   template <class T>
   T* Make(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {

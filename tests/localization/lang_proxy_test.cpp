@@ -1,4 +1,3 @@
-#include "frame/FrameTest.h"
 #include "frame/Send.h"
 #include "localization/LangProxy.h"
 #include "localization/LanguageMgr.h"
@@ -7,13 +6,14 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
+#include "support/FreshGameTest.h"
 
 namespace {
 
-class LangProxyTest : public FrameTest {
+class LangProxyTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();
     LanguageMgr::Instance().SetCurLang(10);
   }

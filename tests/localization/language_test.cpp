@@ -6,19 +6,18 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/SystemLanguage.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public FreshGameTest {
  protected:
-  LanguageTest() {
-    ResetAllSingletons();
-    gf::KeyValueStore::Get().OpenInMemory();
+  void SetUp() override {
+    FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();
   }
-  ~LanguageTest() override { ResetAllSingletons(); }
 };
 
 TEST(LocaleCodeTest, LocalesMapToTheGameLanguageCodes) {

@@ -1,4 +1,3 @@
-#include "frame/FrameTest.h"
 #include "frame/MsgValue.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageModuleTool.h"
@@ -6,13 +5,14 @@
 #include "persistence/RefLanguage.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "support/FreshGameTest.h"
 
 namespace {
 
-class LanguageTextTest : public FrameTest {
+class LanguageTextTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();
     RefLanguage row;
     row.Key = "Level {0}";
@@ -52,7 +52,7 @@ TEST_F(LanguageTextTest, AChineseDeviceOfUnknownScriptStartsInSimplifiedChinese)
   };
   for (const Case& c : {Case{"zh", 40}, Case{"pl_PL.UTF-8", 10}, Case{"ja_JP.UTF-8", 22}}) {
     SCOPED_TRACE(c.locale);
-    Fresh();
+    ResetProcessState();
     RefDataMgr::Instance().InitBasic();
     gf::app::SetPreferredLocales({c.locale, "en_US"});
     LanguageMgr::Instance().Init();

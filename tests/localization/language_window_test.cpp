@@ -1,4 +1,3 @@
-#include "frame/FrameTest.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageWindow.h"
 #include "localization/LocalizationWindows.h"
@@ -11,17 +10,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "support/FreshGameTest.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
 
 namespace {
 
-class LanguageWindowTest : public FrameTest {
+class LanguageWindowTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
-    gf::TweenRunner::Get().Reset();
-    gf::input::Reset();
+    FreshGameTest::SetUp();
     gf::app::SetScreenSize({720, 1280});
     gf::RegisterUiComponents();
     RegisterUiWindows();

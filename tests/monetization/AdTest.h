@@ -2,26 +2,21 @@
 // sandbox), on a fake clock, counting ticket-change messages and paid rewards.
 #pragma once
 
-#include "frame/FrameTest.h"
 #include "frame/Send.h"
 #include "monetization/NotAdsMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "platform/Log.h"
 #include "platform/publisher/Publisher.h"
+#include "support/FreshGameTest.h"
 
 #include <memory>
 
-class AdTest : public FrameTest {
+class AdTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     UseFakeClock().utcSeconds = 1'700'000'000;
     Start({});
-  }
-  void TearDown() override {
-    gf::publisher::Configure({});
-    gf::publisher::SetSaveFolder({});
-    FrameTest::TearDown();
   }
 
   // A new run of the app over the same store, on the given publisher layer.

@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -15,17 +16,11 @@
 
 namespace {
 
-class HostGlTest : public ::testing::Test {
+class HostGlTest : public FreshGameTest {
  protected:
-  void SetUp() override { Clean(); }
   void TearDown() override {
     std::filesystem::remove(file_);
-    Clean();
-  }
-  static void Clean() {
-    gf::Scene::Get().Reset();
-    gf::time::Reset();
-    gf::app::ClearQuitRequest();
+    FreshGameTest::TearDown();
   }
   // The PNG's size, or {0, 0} when it does not decode.
   glm::ivec2 PngSize() const {

@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/host/PngFile.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -40,15 +41,8 @@ class Recorder : public gf::Component {
   int Updates() const { return static_cast<int>(dts.size()); }
 };
 
-class HostTest : public ::testing::Test {
+class HostTest : public FreshGameTest {
  protected:
-  void SetUp() override { Clean(); }
-  void TearDown() override { Clean(); }
-  static void Clean() {
-    gf::Scene::Get().Reset();
-    gf::time::Reset();
-    gf::app::ClearQuitRequest();
-  }
   static Recorder* MakeRecorder() {
     return gf::GameObject::Create("recorder")->AddComponent<Recorder>();
   }
@@ -72,7 +66,7 @@ TEST_F(HostTest, HeadlessRunsTheFramesItIsGivenThenQuits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Clean();
+    ResetProcessState();
     Recorder* recorder = MakeRecorder();
     gf::HeadlessHost host({.dt = c.dt, .frames = c.frames, .seconds = c.seconds});
     gf::Engine(host).Run();

@@ -1,6 +1,9 @@
 #include "platform/Input.h"
 
+#include "support/FreshGameTest.h"
+
 #include <glm/vec2.hpp>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,11 +16,7 @@ using gf::input::PointerSource;
 constexpr Contact kMouse{PointerSource::Mouse, 0};
 Contact Finger(int64_t id) { return {PointerSource::Touch, id}; }
 
-class InputTest : public ::testing::Test {
- protected:
-  void SetUp() override { gf::input::Reset(); }
-  void TearDown() override { gf::input::Reset(); }
-};
+using InputTest = FreshGameTest;
 
 struct Seen {
   bool pressed;

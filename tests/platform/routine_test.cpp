@@ -1,5 +1,6 @@
 #include "platform/Routine.h"
 #include "platform/Time.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,8 @@ gf::Routine TwoFrames(int& steps) {
   ++steps;
 }
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public FreshGameTest {
  protected:
-  RoutineTest() { gf::time::Reset(); }
   void Frame(float dt) {
     gf::time::BeginFrame(dt);
     host.Step();

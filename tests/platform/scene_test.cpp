@@ -2,6 +2,7 @@
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,12 @@ class SelfDestroyer : public gf::Component {
   void Update(float) override { gf::GameObject::Destroy(&gameObject()); }
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public FreshGameTest {
  protected:
-  SceneTest() {
-    gf::Scene::Get().Reset();
+  void SetUp() override {
+    FreshGameTest::SetUp();
     gCalls.clear();
   }
-  ~SceneTest() override { gf::Scene::Get().Reset(); }
 };
 
 TEST_F(SceneTest, FindsDescendantsByPath) {

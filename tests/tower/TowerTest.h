@@ -1,18 +1,18 @@
 // A fresh game with the current world set, and every UnlockCylineder recorded.
 #pragma once
 
-#include "frame/FrameTest.h"
 #include "frame/Send.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "support/FreshGameTest.h"
 #include "tower/CylinderWorldInfoMgr.h"
 
 #include <utility>
 #include <vector>
 
-class TowerTest : public FrameTest {
+class TowerTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    FrameTest::SetUp();
+    FreshGameTest::SetUp();
     unlocks.clear();
     Send::RegisterMsg(SendType::UnlockCylineder, BroadcastCallBack::Of<&OnUnlock>());
   }

@@ -19,15 +19,10 @@ class TowerViewTest : public TowerTest {
  protected:
   void SetUp() override {
     TowerTest::SetUp();
-    gf::PhysicsWorld::Get().Reset();
     RegisterWorldComponents();
     RegisterTowerComponents();
     towerstandins::Register();
     ObjectPool::Instance().Init();
-  }
-  void TearDown() override {
-    gf::PhysicsWorld::Get().Reset();
-    TowerTest::TearDown();
   }
   static void StartTower(int world = 0) {
     SetWorld(world);
@@ -37,6 +32,17 @@ class TowerViewTest : public TowerTest {
   static BallViewMgr& Balls() { return BallViewMgr::Instance(); }
   static CylinderViewMgr& Views() { return CylinderViewMgr::Instance(); }
   static double Cash() { return CurrencyMgr::Instance().Gold(); }
+  // What the shown cylinders counted: contacts, and the cash they paid.
+  static int64_t Contacts() {
+    int64_t sum = 0;
+    for (const auto& view : Views().CylinderViews()) sum += view->Contacts();
+    return sum;
+  }
+  static double ContactPaid() {
+    double sum = 0.0;
+    for (const auto& view : Views().CylinderViews()) sum += view->ContactPaid();
+    return sum;
+  }
   // One game frame of dt: physics steps with their contacts, balls, then behaviours.
   static void Frame(float dt = gf::PhysicsWorld::kFixedStep) {
     gf::time::BeginFrame(dt);

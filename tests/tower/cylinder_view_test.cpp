@@ -111,8 +111,8 @@ TEST_F(CylinderViewTest, TwoRainbowBallsUnderABoostEarnEightyOneEach) {
   View(0).BeBallCollider(*b);
   View(1).BeBallCollider(*a);
   EXPECT_DOUBLE_EQ(Cash(), 3 * 81.0);
-  EXPECT_EQ(Views().ContactNum, 3);
-  EXPECT_DOUBLE_EQ(Views().ContactPaid, 3 * 81.0);
+  EXPECT_EQ(Contacts(), 3);
+  EXPECT_DOUBLE_EQ(ContactPaid(), 3 * 81.0);
 }
 
 TEST_F(CylinderViewTest, IncomeTextShrinksForBallsBelowTheBestLevel) {
@@ -187,8 +187,8 @@ TEST_F(CylinderViewTest, AFallingBallPaysOncePerContactBegin) {
   const glm::vec3 top = View(0).trans()->position();
   Balls().AddBall(top + glm::vec3(0.05f, 1.0f, -1.1f), 3);
   for (int i = 0; i < 200 && Balls().BallNum() > 0; ++i) Frame();
-  EXPECT_GE(Views().ContactNum, 1);
-  EXPECT_DOUBLE_EQ(Cash(), 27.0 * static_cast<double>(Views().ContactNum));
+  EXPECT_GE(Contacts(), 1);
+  EXPECT_DOUBLE_EQ(Cash(), 27.0 * static_cast<double>(Contacts()));
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits[0].order, 0);
 }

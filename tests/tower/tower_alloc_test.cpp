@@ -26,12 +26,12 @@ TEST_F(TowerAllocTest, WarmFramesWithManyBallsAllocateNothing) {
     Frame();
   };
   for (int i = 0; i < 1000; ++i) frame();
-  const int64_t contactsBefore = Views().ContactNum;
+  const int64_t contactsBefore = Contacts();
   const int droppedBefore = dropped;
   AllocCounter counter;
   for (int i = 0; i < 100; ++i) frame();
   EXPECT_EQ(counter.Count(), 0);
-  EXPECT_GT(Views().ContactNum - contactsBefore, 1000) << "the frames must score";
+  EXPECT_GT(Contacts() - contactsBefore, 1000) << "the frames must score";
   EXPECT_GT(dropped - droppedBefore, 0) << "balls must fall out and be dropped again";
 }
 

@@ -40,7 +40,6 @@ class GameWindowTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     RefDataMgr::Instance().InitBasic();
-    gf::TweenRunner::Get().Reset();
     gf::app::SetScreenSize({720, 1280});
     gf::RegisterUiComponents();
     RegisterUiWindows();
@@ -48,8 +47,6 @@ class GameWindowTest : public StoreTest {
     Board().SetUp();
   }
   void TearDown() override {
-    gf::publisher::Configure({});
-    gf::TweenRunner::Get().Reset();
     RefUnits::cacheMap.clear();
     StoreTest::TearDown();
   }

@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "support/FreshGameTest.h"
 #include "ui/MaskItemView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/UIRootTwoD.h"
@@ -46,26 +47,15 @@ class ProbeWindow : public BaseWindow {
   int Count(const std::string& hook) const { return static_cast<int>(std::count(calls.begin(), calls.end(), hook)); }
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
-    gf::TweenRunner::Get().Reset();
-    gf::time::Reset();
-    gf::input::Reset();
+    FreshGameTest::SetUp();
     gf::app::SetScreenSize({720, 1280});  // one pixel per reference unit
     gf::RegisterUiComponents();
     RegisterUiWindows();
     RegisterWindowComponent<ProbeWindow>("ProbeWindow");
   }
-  void TearDown() override {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
-    gf::TweenRunner::Get().Reset();
-    gf::input::Reset();
-  }
-
   // A window template "ui/Win_<name>": a full-screen root with a 200 x 200 panel in the middle.
   static void Define(const std::string& name, json info, json children = json::array()) {
     info["type"] = "WindowInfo";

@@ -2,6 +2,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
+#include "support/FreshGameTest.h"
 #include "world/PileOfStones_Square.h"
 #include "world/PileOfStones_SquareColorMask.h"
 #include "world/WorldComponents.h"
@@ -13,9 +14,10 @@
 namespace {
 
 // The shipped board: 7 x 7 cells of size 1.4 in the plane z = 0, one colour mask per world type.
-class GearAreaTest : public ::testing::Test {
+class GearAreaTest : public FreshGameTest {
  protected:
   void SetUp() override {
+    FreshGameTest::SetUp();
     RegisterWorldComponents();
     const gf::Template* t = gf::TemplateLibrary::Get().Find("GearModule/GearArea");
     ASSERT_NE(t, nullptr);
@@ -23,7 +25,6 @@ class GearAreaTest : public ::testing::Test {
     board_ = object_->GetComponent<PileOfStones_Square>();
     ASSERT_NE(board_, nullptr);
   }
-  void TearDown() override { gf::Scene::Get().Reset(); }
 
   gf::GameObject* object_ = nullptr;
   PileOfStones_Square* board_ = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
+#include "support/FreshGameTest.h"
 #include "world/PileOfStones_Square.h"
 #include "world/PileOfStones_SquareColorMask.h"
 #include "world/WorldComponents.h"
@@ -13,10 +14,12 @@ namespace {
 
 using nlohmann::json;
 
-class PileOfStonesTest : public ::testing::Test {
+class PileOfStonesTest : public FreshGameTest {
  protected:
-  void SetUp() override { RegisterWorldComponents(); }
-  void TearDown() override { gf::Scene::Get().Reset(); }
+  void SetUp() override {
+    FreshGameTest::SetUp();
+    RegisterWorldComponents();
+  }
 
   // A three-cell board standing upright (grid in local x-y) at (1, 2, 0), cells 2 apart.
   static json Board(const char* plane = "Z") {
@@ -74,21 +77,46 @@ TEST_F(PileOfStonesTest, WorldPointToCellReadsTheGridPlane) {
   }
 }
 
-TEST_F(PileOfStonesTest, MalformedDescriptionLeavesAnEmptyLayoutThatFailsSafely) {
+TEST_F(PileOfStonesTest, ABadFieldWarnsAndKeepsItsDefaultWhileTheRestLoads) {
+  struct Case {
+    const char* key;
+    json value;
+    const char* warning;
+    float gridLenght;
+    PileOfStones_Plane plane;
+  };
+  const Case cases[] = {
+      {"GridLenght", "wide", "\"GridLenght\" has the wrong type", 1.0f, PileOfStones_Plane::Z},
+      {"GridLenght", -2.0, "\"GridLenght\" must be positive", 1.0f, PileOfStones_Plane::Z},
+      {"plane", "W", "\"plane\" has no choice \"W\"", 2.0f, PileOfStones_Plane::X},
+      {"plane", "y", nullptr, 2.0f, PileOfStones_Plane::Y},  // names in any letter case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    gf::log::ScopedCapture log;
+    json desc = Board();
+    desc["components"][0][c.key] = c.value;
+    PileOfStones_Square* board = Build(desc);
+    ASSERT_NE(board, nullptr);
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(log.Contains(c.warning));
+    }
+    EXPECT_EQ(board->GridLenght, c.gridLenght);
+    EXPECT_EQ(board->plane, c.plane);
+    EXPECT_EQ(board->MaxNum(), 3) << "the other fields still load";
+  }
+}
+
+TEST_F(PileOfStonesTest, UnreadablePlacementsLeaveAnEmptyLayoutThatFailsSafely) {
   gf::log::ScopedCapture log;
   json desc = Board();
-  desc["components"][0]["GridLenght"] = "wide";
+  desc["components"][0]["TranDatas"] = "many";
   PileOfStones_Square* board = Build(desc);
   ASSERT_NE(board, nullptr);
-  EXPECT_TRUE(log.Contains("bad PileOfStones_Square"));
+  EXPECT_TRUE(log.Contains("\"TranDatas\" has the wrong type"));
   EXPECT_FALSE(board->HasData());
   EXPECT_EQ(board->GetPileWorldPos(0, glm::vec3(1.0f)), glm::vec3(0.0f));
   EXPECT_TRUE(log.Contains("has no placements"));
-
-  desc = Board();
-  desc["components"][0]["plane"] = "W";
-  EXPECT_FALSE(Build(desc)->HasData());
-  EXPECT_TRUE(log.Contains("\"plane\" must be"));
 }
 
 class ColorMaskTest : public PileOfStonesTest {

@@ -6,6 +6,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/AllocCounter.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,11 @@
 namespace gf {
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public FreshGameTest {
  protected:
   void SetUp() override {
-    Scene::Get().Reset();
-    TweenRunner::Get().Reset();
+    FreshGameTest::SetUp();
     object_ = GameObject::Create("Target");
-  }
-  void TearDown() override {
-    TweenRunner::Get().Reset();
-    Scene::Get().Reset();
   }
   static void Run(float seconds, float dt = 0.1f) {
     for (float t = 0.0f; t < seconds - 1e-4f; t += dt) TweenRunner::Get().Step(dt);

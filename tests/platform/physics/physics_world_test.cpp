@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/AllocCounter.h"
+#include "support/FreshGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,14 +55,8 @@ class Recorder : public gf::Component {
   }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public FreshGameTest {
  protected:
-  void SetUp() override { Fresh(); }
-  void TearDown() override { Fresh(); }
-  static void Fresh() {
-    gf::Scene::Get().Reset();
-    PhysicsWorld::Get().Reset();
-  }
 
   static void Steps(int n) {
     for (int i = 0; i < n; ++i) PhysicsWorld::Get().Step();
@@ -126,7 +121,7 @@ TEST_F(PhysicsTest, SimulateRunsWholeStepsAndCapsThem) {
 TEST_F(PhysicsTest, BallOnRodBeginsOnceThenStays) {
   for (float depth : {0.0f, -0.7f, -1.1f}) {
     SCOPED_TRACE(depth);
-    Fresh();
+    ResetProcessState();
     GameObject* rod = Rod({0, 0, -0.5f});
     GameObject* ball = Ball({0, 1, depth});
     Steps(150);
@@ -157,7 +152,7 @@ TEST_F(PhysicsTest, BeginCarriesTheImpactVelocity) {
 TEST_F(PhysicsTest, ScaledBallKeepsItsWorldRadius) {
   for (float scale : {1.0f, 1.3f}) {
     SCOPED_TRACE(scale);
-    Fresh();
+    ResetProcessState();
     Rod({0, 0, 0});
     GameObject* ball = Ball({0, 1, 0}, scale);
     Steps(100);
@@ -296,7 +291,7 @@ TEST_F(PhysicsTest, PartiesMayDieInsideTheirCallbacks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.act));
-    Fresh();
+    ResetProcessState();
     GameObject* rod = Rod({0, 0, 0});
     GameObject* ball = Ball({0, 1, 0});
     GameObject* other = Ball({0.1f, 1, 0});  // same contact step, later in the list

@@ -1,8 +1,8 @@
 #include "platform/KeyValueStore.h"
 
-#include "TempDir.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "persistence/RefDataMgr.h"
 
-#include "TempDir.h"
 #include "frame/Singleton.h"
 #include "persistence/LocalAssetMgr.h"
 #include "persistence/RefLanguage.h"
@@ -9,6 +8,8 @@
 #include "persistence/RefUnits.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "support/FreshGameTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@
 
 namespace {
 
-class RefDataMgrTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    gf::resources::SetRoot(GEARFALL_ASSET_DIR);
-    ResetAllSingletons();
-  }
-};
+using RefDataMgrTest = FreshGameTest;
 
 TEST_F(RefDataMgrTest, ShippedTablesLoadInOrderWithoutAWarning) {
   gf::log::ScopedCapture log;

@@ -9,8 +9,10 @@
 #include "platform/TargetResolvers.h"
 #include "platform/Time.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "support/FreshGameTest.h"
 
 #include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,19 +23,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class ScriptTest : public ::testing::Test {
- protected:
-  void SetUp() override { Clean(); }
-  void TearDown() override { Clean(); }
-  static void Clean() {
-    gf::input::Reset();
-    gf::time::Reset();
-    gf::app::ClearQuitRequest();
-    gf::script::ClearTargetResolvers();
-    gf::InputScript::SetPlaying(nullptr);
-    gf::Scene::Get().Reset();
-  }
-};
+using ScriptTest = FreshGameTest;
 
 gf::InputScript Parsed(std::string_view text) {
   std::string error;
@@ -160,7 +150,7 @@ TEST_F(ScriptTest, StepsLandOnTheFramesTheirTimesFallOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Clean();
+    ResetProcessState();
     gf::InputScript script = Parsed(c.script);
     EXPECT_EQ(Trace(script, 90), c.trace);
     EXPECT_TRUE(script.finished());
@@ -208,7 +198,7 @@ TEST_F(ScriptTest, AMissingTargetFailsTheRunAndStopsTheScript) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    Clean();
+    ResetProcessState();
     gf::script::SetTargetResolver("cell", [](std::span<const std::string> args) {
       return args[0] == "1" ? std::optional<glm::vec2>(glm::vec2(5, 5)) : std::nullopt;
     });

@@ -1,17 +1,14 @@
 #include "persistence/LocalSave.h"
 
-#include "TempDir.h"
 #include "platform/KeyValueStore.h"
+#include "support/FreshGameTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LocalSaveTest : public ::testing::Test {
- protected:
-  void SetUp() override { gf::KeyValueStore::Get().OpenInMemory(); }
-  void TearDown() override { gf::KeyValueStore::Get().OpenInMemory(); }
-};
+using LocalSaveTest = FreshGameTest;
 
 TEST_F(LocalSaveTest, ReadersGiveTheirDefaultForMissingKeysAndOtherTypes) {
   LocalSave::SetInt("int", 5);
