@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFrame.h"
+#include "support/FreshGameTest.h"
 #include "tower/CylinderViewMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "ui/MainWindow.h"
@@ -93,20 +94,8 @@ void PrintTo(const Screen& s, std::ostream* out) {
   *out << s.size.x << "x" << s.size.y << " world " << s.world;
 }
 
-class StartViewTest : public ::testing::TestWithParam<Screen> {
+class StartViewTest : public FreshGameTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  void SetUp() override { Fresh(); }
-  void TearDown() override {
-    Fresh();
-    gf::app::SetScreenSize(gf::kDefaultScreenSize);
-  }
-  static void Fresh() {
-    gf::Scene::Get().Reset();
-    ResetAllSingletons();
-    gf::time::Reset();
-    gf::input::Reset();
-    gf::KeyValueStore::Get().OpenInMemory();
-  }
   // A fresh game in the parameter's world, played into the battle on its screen.
   void Boot() {
     gf::KeyValueStore::Get().Set("CurWorldIndex_SAVE_KEY", GetParam().world);
