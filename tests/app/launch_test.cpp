@@ -11,28 +11,12 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "support/FreshGameTest.h"
+#include "support/TestHost.h"
 #include "ui/WindowMgr.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs a fixed number of frames of 1/60 s, focus changes queued by the test.
-class ScriptedHost : public gf::Host {
- public:
-  int framesLeft = 0;
-  std::vector<bool> focus;
-  bool PollEvents(std::vector<bool>& focusChanges) override {
-    focusChanges.insert(focusChanges.end(), focus.begin(), focus.end());
-    focus.clear();
-    return framesLeft-- > 0;
-  }
-  float FrameTime() override { return 1.0f / 60.0f; }
-  void Render() override {}
-  bool Screenshot(const std::filesystem::path&) override { return false; }
-  std::filesystem::path PrefPath() override { return {}; }
-  std::vector<std::string> PreferredLocales() override { return {}; }
-};
 
 int gSaveGames = 0;
 void CountSave(const MsgArgs&) { ++gSaveGames; }
@@ -49,12 +33,8 @@ class LaunchTest : public FreshGameTest {
     SystemSend::RegisterMsg(SystemSendType::GameStateChange, BroadcastCallBack::Of<&RecordState>());
     gf::GameObject::Create("Launch")->AddComponent<Launch>();
   }
-  void RunFrames(int n) {
-    host.framesLeft = n;
-    while (engine.RunFrame()) {
-    }
-  }
-  ScriptedHost host;
+  void RunFrames(int n) { host.Run(engine, n); }
+  TestHost host;
   gf::Engine engine{host};
 };
 

@@ -19,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiFrame.h"
 #include "support/FreshGameTest.h"
+#include "support/TestHost.h"
 #include "tower/CylinderViewMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "ui/MainWindow.h"
@@ -32,31 +33,6 @@
 #include <vector>
 
 namespace {
-
-// Frames of 1/60 s; a queued press and release arrive as pointer events of the next frames.
-class TapHost : public gf::Host {
- public:
-  int framesLeft = 0;
-  std::optional<glm::vec2> pressAt, releaseAt;
-  bool PollEvents(std::vector<bool>&) override {
-    gf::input::BeginFrame();
-    const gf::input::Contact finger{gf::input::PointerSource::Script, 0};
-    if (pressAt) {
-      gf::input::PointerDown(finger, *pressAt);
-      releaseAt = pressAt;
-      pressAt.reset();
-    } else if (releaseAt) {
-      gf::input::PointerUp(finger, *releaseAt);
-      releaseAt.reset();
-    }
-    return framesLeft-- > 0;
-  }
-  float FrameTime() override { return 1.0f / 60.0f; }
-  void Render() override {}
-  bool Screenshot(const std::filesystem::path&) override { return false; }
-  std::filesystem::path PrefPath() override { return {}; }
-  std::vector<std::string> PreferredLocales() override { return {}; }
-};
 
 // A rectangle in drawable pixels, y downwards.
 struct PixelRect {
@@ -106,12 +82,8 @@ class StartViewTest : public FreshGameTest, public ::testing::WithParamInterface
     RunFrames(80);
     ASSERT_EQ(GameStateMgr::Instance().CurState(), GameState::Battle);
   }
-  void RunFrames(int n) {
-    host.framesLeft = n;
-    while (engine.RunFrame()) {
-    }
-  }
-  TapHost host;
+  void RunFrames(int n) { host.Run(engine, n); }
+  TestHost host;
   gf::Engine engine{host};
 };
 
