@@ -10,6 +10,8 @@
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
+#include "props/PropMgr.h"
+#include "props/PropViewMgr.h"
 #include "tower/BallViewMgr.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderViewMgr.h"
@@ -38,6 +40,9 @@ void BattleState::Start() {
   GearMgr::Instance().SetUp();
   CylinderPosMgr::Instance().SetUp();
   CylinderViewMgr::Instance().SetUp();
+  PropViewMgr::Instance().SetUp();
+  // Restored props send PropAdd before the record listens, so restoring saves nothing.
+  PropMgr::Instance().SetUp();
   CylinderWorldInfoMgr::Instance().InitMsg();
   stateMachine.ChangeState(BattleStateType::InBattle);
 }
@@ -56,6 +61,8 @@ void BattleState::Over() {
   GearMgr::Instance().SetOff();
   GearPosMgr::Instance().logUnlockAreaIndex = -1;
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  CylinderWorldInfoMgr::Instance().LogPropTime(PropViewMgr::Instance().CDSnapshot());
+  PropViewMgr::Instance().SetOff();
   CylinderViewMgr::Instance().ClearMsg();
   CylinderViewMgr::Instance().ClearView();
   BallViewMgr::Instance().SetOff();

@@ -2,6 +2,7 @@
 
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
+#include "props/PropViewMgr.h"
 #include "tower/BallViewMgr.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowMgr.h"
@@ -14,6 +15,7 @@ void InBattle::Start() {
 void InBattle::Update(float) {
   GearMgr::Instance().Update();
   BallViewMgr::Instance().Update();
+  PropViewMgr::Instance().Update();
   PlayerInputMgr::Instance().Update();
 }
 

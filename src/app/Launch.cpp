@@ -27,6 +27,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
+#include "props/PropMgr.h"
 #include "rendering/MirageRenderCTR.h"
 #include "world/BoardView.h"
 
@@ -85,6 +86,7 @@ void Launch::Start() {
   NotAdsMgr::Instance().init();
   BoostModule::Instance().Init();
 
+  PropMgr::Instance().Init();
   FlyRewardMgr::Instance().Init();
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();

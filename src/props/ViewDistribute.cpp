@@ -57,6 +57,19 @@ gf::GameObject* ViewDistribute::GetRainbowBallModle() {
   return ObjectPool::Instance().Get(BallModlePath, "ball_rainbow", false);
 }
 
+std::string_view ViewDistribute::PropModleName(PropType propType) {
+  static constexpr std::array<std::string_view, 8> kNames{
+      "ItemPortal", "ItemFive", "ItemSplit", "ItemTrashbin", "ItemColorBall", "ItemGoldEgg", "ItemBalloon", "ItemGear"};
+  const auto i = static_cast<size_t>(propType);
+  return i < kNames.size() ? kNames[i] : std::string_view{};
+}
+
+gf::GameObject* ViewDistribute::GetPropModle(PropType propType) {
+  const std::string_view name = PropModleName(propType);
+  if (name.empty()) return nullptr;
+  return ObjectPool::Instance().Get(PropModlePath, name, false);
+}
+
 float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
   const float share = static_cast<float>(MaxCoinUINum - aliveTexts) / MaxCoinUINum;
   return std::clamp(share * 0.7f, 0.1f, 0.7f);

@@ -7,6 +7,8 @@
 // contacts cannot flood the screen.
 #pragma once
 
+#include "persistence/RefEnums.h"
+
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -21,6 +23,7 @@ class ViewDistribute {
   static constexpr int32_t MaxCoinUINum = 100;
   static constexpr std::string_view BallModlePath = "BallModule/ball";
   static constexpr std::string_view FXPath = "FX";
+  static constexpr std::string_view PropModlePath = "PropItem";
   static constexpr float FXLifeTime = 2.0f;  // seconds before an effect goes back to the pool
 
   // Floating income texts alive now.
@@ -29,6 +32,9 @@ class ViewDistribute {
   // "ball_01" … "ball_15"; levels above 15 reuse the models of 1 … 15.
   static gf::GameObject* GetBallModle(int32_t lv);
   static gf::GameObject* GetRainbowBallModle();
+  // The model of a prop type ("ItemPortal" … "ItemGear"); null for any other value.
+  static gf::GameObject* GetPropModle(PropType propType);
+  static std::string_view PropModleName(PropType propType);
 
   // The floating income text at pos: the short form of AddValue, then " x" and Mul when Mul
   // exceeds 1, at uniform scale Scale, rising and fading, then back to the pool.

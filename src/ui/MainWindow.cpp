@@ -117,7 +117,7 @@ void MainWindow::OnGoldChange(const MsgArgs&) {
 }
 
 void MainWindow::OnGetProp(const MsgArgs&) {
-  if (btnPropMove != nullptr) btnPropMove->gameObject().SetActive(!PropViewMgr::Instance().dictionary.empty());
+  if (btnPropMove != nullptr) btnPropMove->gameObject().SetActive(PropViewMgr::Instance().HasAnyPropView());
 }
 
 void MainWindow::RefreshADTicket(const MsgArgs&) {
