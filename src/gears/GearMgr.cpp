@@ -7,6 +7,7 @@
 #include "gears/Constant.h"
 #include "gears/GearModle.h"
 #include "gears/GearPosMgr.h"
+#include "props/ViewDistribute.h"
 #include "gears/GearStore.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "gears/IncomeGearView.h"
@@ -241,6 +242,7 @@ void GearMgr::Merge(CellIndex From, CellIndex To) {
   Upgrade(To);
   RemoveGear(From);
   CallRefreshAllMes();
+  ViewDistribute::ShowMergeFX(GearPosMgr::Instance().Index2Pos(To));
 }
 
 void GearMgr::Upgrade(CellIndex To) {
