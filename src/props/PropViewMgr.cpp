@@ -114,8 +114,9 @@ BasePropView* PropViewMgr::GetView(int32_t Order) const {
 BasePropView* PropViewMgr::NearProp(glm::vec3 worldPos, int32_t& order) const {
   for (const auto& [at, view] : dictionary) {
     const gf::GameObject* modle = view->Modle();
-    if (modle != nullptr &&
-        glm::distance(modle->transform().position(), worldPos) <= Constant::PropDragDistance) {
+    // In the board plane: the models stand in front of the plane the pointer is read in.
+    if (modle != nullptr && glm::distance(glm::vec2(modle->transform().position()), glm::vec2(worldPos)) <=
+                                Constant::PropDragDistance) {
       order = at;
       return view;
     }

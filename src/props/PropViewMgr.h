@@ -51,8 +51,8 @@ class PropViewMgr : public Singleton<PropViewMgr> {
   // Every cylinder of the tower holds a prop.
   bool isFull() const;
   BasePropView* GetView(int32_t Order) const;
-  // The first prop whose model lies within Constant::PropDragDistance of worldPos, with its
-  // order; else null and −1.
+  // The first prop whose model lies within Constant::PropDragDistance of worldPos in x and y,
+  // with its order; else null and −1.
   BasePropView* NearProp(glm::vec3 worldPos, int32_t& order) const;
 
   // Both cylinders hold props: they change places.
