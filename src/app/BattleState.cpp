@@ -2,6 +2,7 @@
 
 #include "animation/EaseAnimMgr.h"
 #include "app/InBattle.h"
+#include "app/PropChangePos.h"
 #include "frame/DelayCallBackMgr.h"
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
@@ -27,6 +28,7 @@ BattleState::BattleState() {
   if (Instance != nullptr) gf::log::Error("重复的 BattleState单例！！！");
   Instance = this;
   stateMachine.AddState(BattleStateType::InBattle, std::make_unique<InBattle>());
+  stateMachine.AddState(BattleStateType::PropChangePos, std::make_unique<PropChangePos>());
 }
 
 BattleState::~BattleState() {

@@ -1,5 +1,7 @@
 #include "app/InBattle.h"
 
+#include "app/BattleState.h"
+
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
 #include "props/PropViewMgr.h"
@@ -8,6 +10,11 @@
 #include "ui/WindowMgr.h"
 
 void InBattle::Start() {
+  if (auto* main = WindowMgr::Instance().GetWindow<MainWindow>()) {
+    main->propMoveAction = [] {
+      if (BattleState::Instance != nullptr) BattleState::Instance->ChangeToPropState();
+    };
+  }
   WindowMgr::Instance().OpenWindow<MainWindow>();
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);
 }

@@ -27,6 +27,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
+#include "props/PropDragPos.h"
 #include "props/PropMgr.h"
 #include "rendering/MirageRenderCTR.h"
 #include "world/BoardView.h"
@@ -81,6 +82,7 @@ void Launch::Start() {
   CameraMgr::Instance().init();
   PlayerInputMgr& input = PlayerInputMgr::Instance();
   input.gearInputFactory = [] { return std::make_unique<GearInputSelect>(); };
+  input.propDragFactory = [] { return std::make_unique<PropDragPos>(); };
   input.Init();
   ZorAdMgr::Instance().Init();
   NotAdsMgr::Instance().init();

@@ -3,6 +3,8 @@
 #include "gears/GearPosMgr.h"
 #include "platform/TargetResolvers.h"
 #include "platform/render/Camera.h"
+#include "tower/CylinderPosMgr.h"
+#include "tower/CylinderViewMgr.h"
 
 #include <charconv>
 #include <span>
@@ -27,10 +29,23 @@ std::optional<glm::vec2> CellScreenPoint(CellIndex cell) {
   return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
+std::optional<glm::vec2> CylinderScreenPoint(int32_t order) {
+  const gf::Camera* camera = gf::Camera::Main();
+  if (camera == nullptr || order < 0 || order >= CylinderViewMgr::Instance().HasNum()) return std::nullopt;
+  glm::vec3 world = CylinderPosMgr::Instance().GetPos(order);
+  world.z = 0.0f;  // as for cells: the pointer is read in the board plane
+  return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
 void RegisterScriptTargets() {
   gf::script::SetTargetResolver(
       "cell", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
         if (args.size() != 2) return std::nullopt;
         return CellScreenPoint({WholeNumber(args[0]), WholeNumber(args[1])});
+      });
+  gf::script::SetTargetResolver(
+      "cylinder", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
+        if (args.size() != 1) return std::nullopt;
+        return CylinderScreenPoint(WholeNumber(args[0]));
       });
 }

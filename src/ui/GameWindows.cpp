@@ -3,6 +3,7 @@
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MovePropTipWindow.h"
 #include "ui/UiWindows.h"
 
 #include <string>
@@ -19,4 +20,5 @@ void RegisterGameWindows() {
   RegisterWindow<MainWindow>();
   RegisterWindow<GearStoreWindow>();
   RegisterWindow<GearUpgradeWindow>();
+  RegisterWindow<MovePropTipWindow>();
 }
