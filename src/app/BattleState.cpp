@@ -3,6 +3,7 @@
 #include "animation/EaseAnimMgr.h"
 #include "app/InBattle.h"
 #include "app/PropChangePos.h"
+#include "economy/FlyRewardMgr.h"
 #include "frame/DelayCallBackMgr.h"
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
@@ -51,6 +52,8 @@ void BattleState::Start() {
 
 void BattleState::Update(float mul) {
   stateMachine.Update(mul);
+  // The crates come only while a world is played, and not while props are being moved.
+  if (stateMachine.CurState() == BattleStateType::InBattle) FlyRewardMgr::Instance().Update();
   DelayCallBackMgr::Instance().Update();
   EaseAnimMgr::Instance().Update();
   CylinderWorldInfoMgr::Instance().Update();

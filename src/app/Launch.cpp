@@ -30,6 +30,8 @@
 #include "props/PropDragPos.h"
 #include "props/PropMgr.h"
 #include "rendering/MirageRenderCTR.h"
+#include "ui/FlyRewardProxyWindow.h"
+#include "ui/WindowMgr.h"
 #include "world/BoardView.h"
 
 #include <clocale>
@@ -90,6 +92,7 @@ void Launch::Start() {
 
   PropMgr::Instance().Init();
   FlyRewardMgr::Instance().Init();
+  FlyRewardMgr::Instance().openCrateWindow = [] { WindowMgr::Instance().OpenWindow<FlyRewardProxyWindow>(); };
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();
   CylinderWorldInfoMgr::Instance().Init();

@@ -2,6 +2,7 @@
 
 #include "app/BattleState.h"
 #include "frame/PlayerInputMgr.h"
+#include "platform/Log.h"
 #include "tower/BallViewMgr.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
@@ -9,6 +10,7 @@
 #include "ui/WindowMgr.h"
 
 void PropChangePos::Start() {
+  gf::log::Info("prop moving: on");
   BallViewMgr::Instance().ClearAllBall();
   WindowMgr& windows = WindowMgr::Instance();
   windows.CloseWindow<GearStoreWindow>();
@@ -25,6 +27,7 @@ void PropChangePos::Start() {
 void PropChangePos::Update(float) { PlayerInputMgr::Instance().Update(); }
 
 void PropChangePos::Over() {
+  gf::log::Info("prop moving: off");
   WindowMgr::Instance().CloseWindow<MovePropTipWindow>();
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
 }

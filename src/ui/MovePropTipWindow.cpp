@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "ui/FindCtrl.h"
 
-void MovePropTipWindow::InitCtrl() { btnClose = FindCtrl<gf::Button>(gameObject(), "btnClose"); }
+void MovePropTipWindow::InitCtrl() { btnClose = FindCtrl<gf::Button>(gameObject(), "Root/btnClose"); }
 
 void MovePropTipWindow::InitMsg() {
   if (btnClose == nullptr) return;

@@ -47,8 +47,11 @@ if extra <= 0 or extra % 135 != 0:
 placed = sorted((p["belong"], p["propType"]) for p in json.loads(store["World_0_CylinderProp_SAVEKEY"]["value"])["Infos"])
 if placed != [(order, 1) for order in range(1, 9)]:
     sys.exit(f"FAIL: after the move the props stand on {placed}")
-for line in ("game state: Battle",):
-    if line not in log:
-        sys.exit(f"FAIL: no '{line}' in the log")
+errors = [l for l in log.splitlines() if "[error]" in l]
+if errors:
+    sys.exit("FAIL: errors logged: " + "; ".join(errors[:3]))
+on, off = log.find("prop moving: on"), log.find("prop moving: off")
+if on < 0 or off < on:
+    sys.exit("FAIL: the moving mode was not entered and left")
 PY
 echo "props: 1 passed, 0 failed"
