@@ -94,6 +94,7 @@ void FlyRewardMgr::GetFlyReward(bool isAD) {
   } else {
     CurrencyMgr::Instance().AddCoin(flyRewardCoin);
   }
+  gf::log::Info("flying reward claimed: {0}{1}", gf::EnumName(flyRewardType), isAD ? " by advert" : " for cash");
   if (!isAD) SetHasBuyFlyReward(std::min(HasBuyFlyReward_Max, _HasBuyFlyReward + 1));
 }
 
