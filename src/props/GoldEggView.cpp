@@ -2,10 +2,9 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/FlyRewardMgr.h"
-#include "frame/CoDelegator.h"
-#include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/tween/Tween.h"
 #include "props/PropAnimator.h"
 #include "props/PropParts.h"
@@ -60,30 +59,28 @@ void GoldEggView::Crack() {
       gf::tween::Scale(text->transform(), 1.5f, 0.5f).SetEase(gf::Ease::OutBack);
     }
   }
-  shellBack = ToolMgr::Instance().DelayCallBack(
-      [this] {
-        shellBack = 0;
-        if (debrisBurst == nullptr) return;
-        debrisBurst->Recycle();
-        debrisBurst->transform().SetLocalScale(glm::vec3(0.0f));
-        gf::tween::Scale(debrisBurst->transform(), 1.0f, 0.5f).SetEase(gf::Ease::OutBack);
-      },
-      ShellBackDelay);
+  shellBack = ShellBackDelay;
 }
 
+// The regrowth counts down here, within the cooldown (15 s against 2 s), so it needs no timer
+// of its own that could outlive the egg.
 void GoldEggView::FollowUpdate() {
   if (debrisBurst != nullptr) debrisBurst->ViewUpdate();
+  if (shellBack <= 0.0f) return;
+  shellBack -= gf::time::DeltaTime();
+  if (shellBack <= 0.0f) GrowShell();
+}
+
+void GoldEggView::GrowShell() {
+  shellBack = 0.0f;
+  if (debrisBurst == nullptr) return;
+  debrisBurst->Recycle();
+  debrisBurst->transform().SetLocalScale(glm::vec3(0.0f));
+  gf::tween::Scale(debrisBurst->transform(), 1.0f, 0.5f).SetEase(gf::Ease::OutBack);
 }
 
 void GoldEggView::ReWork() {
   RemainTime = NeedColliderTime;
   prop_parts::SetShown(txtRemain, true);
   RefreshText();
-}
-
-void GoldEggView::FollowClearView() {
-  if (shellBack != 0) CoDelegator::StopRoutine(shellBack);
-  shellBack = 0;
-  debrisBurst = nullptr;
-  BasePropView::FollowClearView();
 }

@@ -3,7 +3,6 @@
 // its 15 s cooldown ends.
 #pragma once
 
-#include "platform/Routine.h"
 #include "props/BasePropView.h"
 
 namespace gf {
@@ -23,7 +22,6 @@ class GoldEggView final : public BasePropView {
   void OnCollision(int32_t CylinderOrder, BallView& view) override;
   void FollowUpdate() override;
   void ReWork() override;
-  void FollowClearView() override;
 
   // The cash one crack pays now.
   static double Payout();
@@ -34,10 +32,11 @@ class GoldEggView final : public BasePropView {
  private:
   void RefreshText();
   void Crack();
+  void GrowShell();
 
   float RemainTime = NeedColliderTime;  // contacts still needed
   DebrisBurst* debrisBurst = nullptr;
   gf::TextMesh* txtRemain = nullptr;
   PropAnimator* animator = nullptr;
-  gf::RoutineHandle shellBack = 0;  // the pending regrowth, stopped when the egg goes
+  float shellBack = 0.0f;  // seconds until the shell grows back; 0: not pending
 };

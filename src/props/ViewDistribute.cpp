@@ -1,6 +1,7 @@
 #include "props/ViewDistribute.h"
 
 #include "animation/IncomeRecycleProxy.h"
+#include "animation/RecycleProxy.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/Singleton.h"
@@ -100,8 +101,12 @@ gf::GameObject* ViewDistribute::PlayFX(std::string_view name, glm::vec3 pos) {
   gf::GameObject* fx = ObjectPool::Instance().Get(FXPath, name, false);
   if (fx == nullptr) return nullptr;
   fx->transform().SetPosition(pos);
-  ToolMgr::Instance().DelayCallBack([fx] { ObjectPool::Instance().Recycle(fx, false); },
-                                    FXLifeTime);
+  // A behaviour on the effect takes it back, so a warm effect costs no timer allocation.
+  if (fx->GetComponent<RecycleProxy>() == nullptr) {
+    auto* recycle = fx->AddComponent<RecycleProxy>();
+    recycle->waitTime = FXLifeTime;
+    recycle->OnEnable();
+  }
   return fx;
 }
 
