@@ -5,7 +5,10 @@
 #include "gears/Constant.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+
+#include <algorithm>
 #include "props/PropAnimator.h"
 #include "props/PropParts.h"
 #include "props/ViewDistribute.h"
@@ -55,17 +58,29 @@ void GoldEggView::Crack() {
   const double amount = Payout();
   CurrencyMgr::Instance().AddCoin(amount);
   if (modle != nullptr) {
-    if (gf::GameObject* text = ViewDistribute::GetSHowIncome(amount, modle->transform().position(), 1.0f, 1.0f)) {
-      gf::tween::Scale(text->transform(), 1.5f, 0.5f).SetEase(gf::Ease::OutBack);
-    }
+    payText = ViewDistribute::GetSHowIncome(amount, modle->transform().position(), 1.0f, 1.0f);
+    payTextTime = 0.0f;
+    payTextLife = ViewDistribute::CoinLifeTime(ViewDistribute::HasCoinUINum());
   }
   shellBack = ShellBackDelay;
+}
+
+void GoldEggView::GrowPayText() {
+  if (payText == nullptr) return;
+  payTextTime += gf::time::DeltaTime();
+  if (payTextTime >= payTextLife || !payText->activeSelf()) {
+    payText = nullptr;
+    return;
+  }
+  const float u = std::min(payTextTime / 0.5f, 1.0f);
+  payText->transform().SetLocalScale(glm::vec3(1.0f + 0.5f * gf::Evaluate(gf::Ease::OutBack, u)));
 }
 
 // The regrowth counts down here, within the cooldown (15 s against 2 s), so it needs no timer
 // of its own that could outlive the egg.
 void GoldEggView::FollowUpdate() {
   if (debrisBurst != nullptr) debrisBurst->ViewUpdate();
+  GrowPayText();
   if (shellBack <= 0.0f) return;
   shellBack -= gf::time::DeltaTime();
   if (shellBack <= 0.0f) GrowShell();

@@ -33,10 +33,16 @@ class GoldEggView final : public BasePropView {
   void RefreshText();
   void Crack();
   void GrowShell();
+  void GrowPayText();
 
   float RemainTime = NeedColliderTime;  // contacts still needed
   DebrisBurst* debrisBurst = nullptr;
   gf::TextMesh* txtRemain = nullptr;
   PropAnimator* animator = nullptr;
   float shellBack = 0.0f;  // seconds until the shell grows back; 0: not pending
+  // The payout text grows for 0.5 s, but only while it is still ours: a pooled text may go
+  // back (and be handed out again) sooner.
+  gf::GameObject* payText = nullptr;
+  float payTextTime = 0.0f;
+  float payTextLife = 0.0f;
 };
