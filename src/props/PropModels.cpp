@@ -233,9 +233,14 @@ void Shockwave(gf::Transform* fx, const std::string& name, glm::vec4 color, floa
   pulse->lifeTime = life;
 }
 
+// Effects play in front of what they celebrate: a gear's face, a prop's medallion, the balls.
+constexpr float kMergeFront = -0.9f;
+constexpr float kItemFront = -1.05f;
+constexpr float kPortalFront = -1.3f;
+
 gf::GameObject* BuildMergeFx(gf::Transform* parent) {
   gf::GameObject* fx = Node("fx_Merge", parent);
-  gf::Transform* t = &fx->transform();
+  gf::Transform* t = &Node("front", &fx->transform(), {0.0f, 0.0f, kMergeFront})->transform();
   gf::GameObject* flash = Shape("flash", t, gf::DiscMesh({0.45f, 0.0f, 40}),
                                 Paint("FxMergeFlash", {{1.0f, 1.0f, 0.9f, 0.85f}}, true), glm::vec3(0.0f), kFaceCamera);
   auto* pop = flash->AddComponent<FxPulse>();
@@ -245,24 +250,24 @@ gf::GameObject* BuildMergeFx(gf::Transform* parent) {
   Shockwave(t, "FxMergeRing", {1.0f, 0.85f, 0.3f, 0.9f}, 0.9f, 0.45f);
   Sparks(t, 12, 3.2f, 0.8f, Paint("FxMergeStar", {{1.0f, 0.86f, 0.2f, 1.0f}}, true),
          Paint("FxMergeDot", {{1.0f, 1.0f, 1.0f, 1.0f}}, true), -6.0f);
-  fx->AddComponent<BurstRestart>()->Capture();
+  t->gameObject().AddComponent<BurstRestart>()->Capture();
   return fx;
 }
 
 gf::GameObject* BuildGetPropFx(gf::Transform* parent) {
   gf::GameObject* fx = Node("fx_Item", parent);
-  gf::Transform* t = &fx->transform();
+  gf::Transform* t = &Node("front", &fx->transform(), {0.0f, 0.0f, kItemFront})->transform();
   Shockwave(t, "FxItemRing", {0.5f, 1.0f, 0.95f, 0.9f}, 0.7f, 0.5f);
   Sparks(t, 10, 2.4f, 1.5f, Paint("FxItemStar", {{0.55f, 1.0f, 0.95f, 1.0f}}, true),
          Paint("FxItemDot", {{1.0f, 0.95f, 0.5f, 1.0f}}, true), -5.0f);
-  fx->AddComponent<BurstRestart>()->Capture();
+  t->gameObject().AddComponent<BurstRestart>()->Capture();
   return fx;
 }
 
 // The portal a teleported ball comes out of: two counter-turning rings and a bright core.
 gf::GameObject* BuildPortalFx(gf::Transform* parent) {
   gf::GameObject* fx = Node("PortalFX", parent);
-  gf::Transform* t = &fx->transform();
+  gf::Transform* t = &Node("front", &fx->transform(), {0.0f, 0.0f, kPortalFront})->transform();
   const std::array<glm::vec4, 3> colors{{{0.55f, 0.35f, 1.0f, 0.9f}, {0.3f, 0.8f, 1.0f, 0.85f}, {1.0f, 1.0f, 1.0f, 0.9f}}};
   for (int k = 0; k < 3; ++k) {
     const float r = 0.5f - 0.14f * static_cast<float>(k);
@@ -275,7 +280,7 @@ gf::GameObject* BuildPortalFx(gf::Transform* parent) {
     pulse->riseTime = 0.2f;
     pulse->lifeTime = 0.9f + 0.1f * static_cast<float>(k);
   }
-  fx->AddComponent<BurstRestart>()->Capture();
+  t->gameObject().AddComponent<BurstRestart>()->Capture();
   return fx;
 }
 
