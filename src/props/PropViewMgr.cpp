@@ -9,6 +9,7 @@
 #include "tower/BallView.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderViewMgr.h"
+#include "tower/CylinderWorldInfoMgr.h"
 
 #include <glm/geometric.hpp>
 
@@ -63,6 +64,12 @@ void PropViewMgr::Place(BasePropView& view, int32_t order) {
 bool PropViewMgr::AddView(std::unique_ptr<BasePropView> View, int32_t posIndex) {
   if (View == nullptr) return false;
   if (posIndex != Constant::RandomCylinderPosIndex) {
+    // A saved placement can name any number; only the tower's own cylinders have a place.
+    const int32_t cylinders = CylinderWorldInfoMgr::Instance().GetCurWorldInfo().HasCylineder();
+    if (posIndex < 0 || posIndex >= cylinders) {
+      gf::log::Error("cylinder {0} is not on the tower (0 ~ {1}); the prop is not placed", posIndex, cylinders - 1);
+      return false;
+    }
     if (dictionary.contains(posIndex)) {
       // Two props on one cylinder would lose one of them from the saved list.
       gf::log::Error("cylinder {0} already holds a prop; the new one is not placed", posIndex);

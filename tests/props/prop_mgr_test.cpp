@@ -60,6 +60,22 @@ TEST_F(PropMgrTest, UsePropPlacesTheViewAndTellsEveryone) {
 
   EXPECT_EQ(Use(PropType::Split, 5), nullptr) << "one prop per cylinder";
   EXPECT_EQ(Props().GetView(5), view);
+  for (int order : {-4, Views().HasNum(), 999}) {
+    SCOPED_TRACE(order);
+    EXPECT_EQ(Use(PropType::Split, order), nullptr) << "no such cylinder";
+  }
+  EXPECT_EQ(Props().PropNum(), 1);
+}
+
+// A saved list naming cylinders the tower lacks restores the rest and keeps the list as it is.
+TEST_F(PropMgrTest, RestoreSkipsPlacementsOffTheTower) {
+  World(0).AddProp(2, PropType::Rainbow);
+  World(0).AddProp(-3, PropType::Split);
+  World(0).AddProp(500, PropType::Balloon);
+  PropMgr::Instance().SetUp();
+  EXPECT_EQ(Props().PropNum(), 1);
+  EXPECT_NE(Props().GetView(2), nullptr);
+  EXPECT_EQ(World(0).PropInfos().size(), 3u) << "nothing saved is lost";
 }
 
 // Random placement fills every free cylinder exactly once; then the tower is full, the next
