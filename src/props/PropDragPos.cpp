@@ -44,6 +44,8 @@ void PropDragPos::Update(float mul) {
 }
 
 void PropDragPos::Over() {
+  // An abandoned drag would leave the prop hanging where the pointer was.
+  if (Indrag && DragModleTR != nullptr) DragModleTR->SetPosition(OriPos);
   Indrag = false;
   IndragCamera = false;
   DragModleTR = nullptr;

@@ -115,6 +115,19 @@ TEST_F(PropDragTest, DropAwayFromEveryCylinderSendsThePropBack) {
   EXPECT_NEAR(glm::distance(rainbow->Modle()->transform().position(), home), 0.0f, 1e-3f);
 }
 
+TEST_F(PropDragTest, LeavingMidDragPutsThePropBack) {
+  BasePropView* portal = Use(PropType::Teleport, 6);
+  const glm::vec3 home = portal->Modle()->transform().position();
+  Frame(At(6), std::nullopt, false);
+  for (int i = 0; i < 20; ++i) Frame(std::nullopt, At(6) + glm::vec2(4.0f * i, 0.0f), false);
+  drag.Over();
+  for (int i = 0; i < 20; ++i) Frame(std::nullopt, std::nullopt, false);
+  EXPECT_EQ(portal->Modle()->transform().position(), home);
+  EXPECT_NEAR(portal->Modle()->transform().localScale().x, 1.0f, 1e-3f);
+  EXPECT_EQ(Props().GetView(6), portal);
+  drag.Start();
+}
+
 TEST_F(PropDragTest, EmptySpaceDragsTheViewUnlessOverAWindow) {
   const glm::vec2 empty{360.0f, 300.0f};
   gf::input::SetOverInterfaceTest([](glm::vec2) { return true; });
