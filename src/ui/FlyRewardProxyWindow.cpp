@@ -179,5 +179,9 @@ float FlyRewardProxyWindow::GetRamdomLength(int i) {
 void FlyRewardProxyWindow::OnRewardClick() {
   Hide();
   WindowMgr::Instance().CloseWindow<FlyRewardProxyWindow>();
-  if (FlyRewardWindow* claim = FlyRewardWindow::Instance()) claim->OpenWindow();
+  if (FlyRewardWindow* claim = FlyRewardWindow::Instance()) {
+    claim->OpenWindow();
+  } else {
+    FlyRewardMgr::Instance().StartReTimeDown();  // no claim window: the crates must go on
+  }
 }
