@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "props/PropMgr.h"
 #include "ui/FindCtrl.h"
@@ -26,6 +27,12 @@ void FlyRewardWindow::InitCtrl() {
   ItemRoot = FindObj(root, "Root/bg/Item");
   Block = FindObj(root, "Root/bg/btnCollect/Block");
   Price = FindCtrl<gf::Text>(root, "Root/bg/btnCollect/Text");
+  if (const auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
+    adPlace = rect->layout().anchoredPosition;
+  }
+  if (const auto* rect = btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
+    collectPlace = rect->layout().anchoredPosition;
+  }
   if (ItemRoot != nullptr) {
     for (gf::Transform* child : ItemRoot->transform().children()) {
       if (auto* mes = child->gameObject().GetComponent<FlyObjMes>()) ItemObjects.push_back(mes);
@@ -95,6 +102,7 @@ void FlyRewardWindow::RefrshBtn() {
   StopAdDelay();
   gf::GameObject* ad = btnAD != nullptr ? &btnAD->gameObject() : nullptr;
   gf::GameObject* collect = btnCollect != nullptr ? &btnCollect->gameObject() : nullptr;
+  PlaceAdButton(curRewardType == FlyRewardType::Coin);
   if (curRewardType == FlyRewardType::Coin) {
     SetShown(collect, false);
     SetShown(ad, true);
@@ -117,6 +125,11 @@ gf::Routine FlyRewardWindow::ShowAdLater() {
   btnAD->gameObject().SetActive(true);
   btnAD->transform().SetLocalScale(glm::vec3(0.0f));
   gf::tween::Scale(btnAD->transform(), 1.0f, 0.5f).SetEase(gf::Ease::OutBack);
+}
+
+void FlyRewardWindow::PlaceAdButton(bool inCollectPlace) {
+  auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr;
+  if (rect != nullptr) rect->SetAnchoredPosition(inCollectPlace ? collectPlace : adPlace);
 }
 
 void FlyRewardWindow::StopAdDelay() {

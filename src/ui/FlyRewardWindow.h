@@ -9,6 +9,8 @@
 #include "platform/Routine.h"
 #include "ui/BaseWindowWrapper.h"
 
+#include <glm/vec2.hpp>
+
 #include <string_view>
 #include <vector>
 
@@ -60,7 +62,13 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
   void StopAdDelay();
   gf::Routine ShowAdLater();
 
+  // A cash crate shows its advert button where a prop crate's collect button stands; a prop
+  // crate's advert button comes below the greyed collect button.
+  void PlaceAdButton(bool inCollectPlace);
+
   std::vector<int> tokens;  // close, collect, advert
+  glm::vec2 adPlace{0.0f};
+  glm::vec2 collectPlace{0.0f};
   gf::RoutineHandle adDelay = 0;
   gf::RoutineHost routines_;
 };
