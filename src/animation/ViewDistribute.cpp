@@ -1,6 +1,7 @@
 #include "animation/ViewDistribute.h"
 
 #include "animation/IncomeRecycleProxy.h"
+#include "animation/RecycleProxy.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/Singleton.h"
@@ -62,6 +63,19 @@ gf::GameObject* ViewDistribute::GetRainbowBallModel() {
   return ObjectPool::Instance().Get(BallModelPath, "ball_rainbow", false);
 }
 
+std::string_view ViewDistribute::PropModelName(PropType propType) {
+  static constexpr std::array<std::string_view, 8> kNames{
+      "ItemPortal", "ItemFive", "ItemSplit", "ItemTrashbin", "ItemColorBall", "ItemGoldEgg", "ItemBalloon", "ItemGear"};
+  const auto i = static_cast<size_t>(propType);
+  return i < kNames.size() ? kNames[i] : std::string_view{};
+}
+
+gf::GameObject* ViewDistribute::GetPropModel(PropType propType) {
+  const std::string_view name = PropModelName(propType);
+  if (name.empty()) return nullptr;
+  return ObjectPool::Instance().Get(PropModelPath, name, false);
+}
+
 float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
   const float share = static_cast<float>(MaxCoinUINum - aliveTexts) / MaxCoinUINum;
   return std::clamp(share * 0.7f, 0.1f, 0.7f);
@@ -92,8 +106,12 @@ gf::GameObject* ViewDistribute::PlayFX(std::string_view name, glm::vec3 pos) {
   gf::GameObject* fx = ObjectPool::Instance().Get(FXPath, name, false);
   if (fx == nullptr) return nullptr;
   fx->transform().SetPosition(pos);
-  ToolMgr::Instance().DelayCallBack([fx] { ObjectPool::Instance().Recycle(fx, false); },
-                                    FXLifeTime);
+  // A behaviour on the effect takes it back, so a warm effect costs no timer allocation.
+  if (fx->GetComponent<RecycleProxy>() == nullptr) {
+    auto* recycle = fx->AddComponent<RecycleProxy>();
+    recycle->waitTime = FXLifeTime;
+    recycle->OnEnable();
+  }
   return fx;
 }
 

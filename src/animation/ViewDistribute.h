@@ -7,6 +7,8 @@
 // contacts cannot flood the screen.
 #pragma once
 
+#include "persistence/RefEnums.h"
+
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -21,6 +23,7 @@ class ViewDistribute {
   static constexpr int32_t MaxCoinUINum = 100;
   static constexpr std::string_view BallModelPath = "BallModule/ball";
   static constexpr std::string_view FXPath = "FX";
+  static constexpr std::string_view PropModelPath = "PropItem";
   static constexpr float FXLifeTime = 2.0f;  // seconds before an effect goes back to the pool
   static constexpr int32_t ModelCount = 15;   // gear and ball models per round of levels
 
@@ -33,6 +36,9 @@ class ViewDistribute {
   // "ball_01" … "ball_15"; levels above 15 reuse the models of 1 … 15.
   static gf::GameObject* GetBallModel(int32_t lv);
   static gf::GameObject* GetRainbowBallModel();
+  // The model of a prop type ("ItemPortal" … "ItemGear"); null for any other value.
+  static gf::GameObject* GetPropModel(PropType propType);
+  static std::string_view PropModelName(PropType propType);
 
   // The floating income text at pos: the short form of AddValue, then " x" and Mul when Mul
   // exceeds 1, at uniform scale Scale, rising and fading, then back to the pool.

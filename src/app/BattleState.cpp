@@ -2,6 +2,8 @@
 
 #include "animation/EaseAnimMgr.h"
 #include "app/InBattle.h"
+#include "app/PropChangePos.h"
+#include "economy/FlyRewardMgr.h"
 #include "frame/DelayCallBackMgr.h"
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearMgr.h"
@@ -10,6 +12,8 @@
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
+#include "props/PropMgr.h"
+#include "props/PropViewMgr.h"
 #include "tower/BallViewMgr.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderViewMgr.h"
@@ -25,6 +29,7 @@ BattleState::BattleState() {
   if (Instance != nullptr) gf::log::Error("重复的 BattleState单例！！！");
   Instance = this;
   stateMachine.AddState(BattleStateType::InBattle, std::make_unique<InBattle>());
+  stateMachine.AddState(BattleStateType::PropChangePos, std::make_unique<PropChangePos>());
 }
 
 BattleState::~BattleState() {
@@ -38,12 +43,17 @@ void BattleState::Start() {
   GearMgr::Instance().SetUp();
   CylinderPosMgr::Instance().SetUp();
   CylinderViewMgr::Instance().SetUp();
+  PropViewMgr::Instance().SetUp();
+  // Restored props send PropAdd before the record listens, so restoring saves nothing.
+  PropMgr::Instance().SetUp();
   CylinderWorldInfoMgr::Instance().InitMsg();
   stateMachine.ChangeState(BattleStateType::InBattle);
 }
 
 void BattleState::Update(float mul) {
   stateMachine.Update(mul);
+  // The crates come only while a world is played, and not while props are being moved.
+  if (stateMachine.CurState() == BattleStateType::InBattle) FlyRewardMgr::Instance().Update();
   DelayCallBackMgr::Instance().Update();
   EaseAnimMgr::Instance().Update();
   CylinderWorldInfoMgr::Instance().Update();
@@ -56,6 +66,8 @@ void BattleState::Over() {
   GearMgr::Instance().SetOff();
   GearPosMgr::Instance().logUnlockAreaIndex = -1;
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  CylinderWorldInfoMgr::Instance().LogPropTime(PropViewMgr::Instance().CDSnapshot());
+  PropViewMgr::Instance().SetOff();
   CylinderViewMgr::Instance().ClearMsg();
   CylinderViewMgr::Instance().ClearView();
   BallViewMgr::Instance().SetOff();

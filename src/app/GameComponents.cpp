@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
+#include "props/PropModels.h"
 #include "tower/TowerComponents.h"
 #include "tower/TowerModels.h"
 #include "ui/GameWindows.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
   RegisterGearModels();
   RegisterTowerComponents();
   RegisterTowerModels();
+  RegisterPropModels();
   RegisterUiWindows();
   RegisterGameWindows();
   RegisterMonetizationComponents();

@@ -27,9 +27,13 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
+#include "props/PropDragPos.h"
+#include "props/PropMgr.h"
 #include "rendering/MirageRenderCTR.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
+#include "ui/FlyRewardProxyWindow.h"
+#include "ui/WindowMgr.h"
 #include "world/BoardView.h"
 
 #include <clocale>
@@ -84,12 +88,15 @@ void Launch::Start() {
   CameraMgr::Instance().init();
   PlayerInputMgr& input = PlayerInputMgr::Instance();
   input.gearInputFactory = [] { return std::make_unique<GearInputSelect>(); };
+  input.propDragFactory = [] { return std::make_unique<PropDragPos>(); };
   input.Init();
   ZorAdMgr::Instance().Init();
   NotAdsMgr::Instance().init();
   BoostModule::Instance().Init();
 
+  PropMgr::Instance().Init();
   FlyRewardMgr::Instance().Init();
+  FlyRewardMgr::Instance().openCrateWindow = [] { WindowMgr::Instance().OpenWindow<FlyRewardProxyWindow>(); };
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();
   CylinderWorldInfoMgr::Instance().Init();

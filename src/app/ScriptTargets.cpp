@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "tower/CylinderPosMgr.h"
 #include "tower/CylinderViewMgr.h"
 
 #include <charconv>
@@ -38,8 +39,9 @@ std::optional<glm::vec2> CylinderScreenPoint(int32_t order) {
   std::optional<glm::vec2> point;
   if (camera == nullptr || order < 0) return point;
   if (order < tower.HasNum()) {
-    const gf::Transform* t = tower.CylinderViews()[static_cast<size_t>(order)]->trans();
-    if (t != nullptr) point = glm::vec2(camera->WorldToScreenPoint(t->position()));
+    glm::vec3 world = CylinderPosMgr::Instance().GetPos(order);
+    world.z = 0.0f;  // as for cells: the pointer is read in the board plane
+    point = glm::vec2(camera->WorldToScreenPoint(world));
   } else if (order == tower.HasNum() && tower.button != nullptr &&
              tower.button->gameObject().activeInHierarchy()) {
     const auto* rect = tower.button->gameObject().GetComponent<gf::RectTransform>();

@@ -7,6 +7,7 @@
 #include "gears/Constant.h"
 #include "gears/GearModle.h"
 #include "gears/GearPosMgr.h"
+#include "animation/ViewDistribute.h"
 #include "gears/GearStore.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "gears/IncomeGearView.h"
@@ -243,6 +244,7 @@ void GearMgr::Merge(CellIndex From, CellIndex To) {
   Upgrade(To);
   RemoveGear(From);
   CallRefreshAllMes();
+  ViewDistribute::ShowMergeFX(GearPosMgr::Instance().Index2Pos(To));
 }
 
 void GearMgr::Upgrade(CellIndex To) {

@@ -65,9 +65,10 @@ void MainWindow::InitCtrl() {
   if (btnUpgrade != nullptr) {
     btnUpgrade->onClick.AddListener([] { WindowMgr::Instance().OpenWindow<GearUpgradeWindow>(); });
   }
-  // Moving props comes with the prop views; until then the button says so.
   if (btnPropMove != nullptr) {
-    btnPropMove->onClick.AddListener([] { gf::log::Info("Moving props is not in the game yet"); });
+    btnPropMove->onClick.AddListener([this] {
+      if (propMoveAction) propMoveAction();
+    });
   }
   turnWorldModule = std::make_unique<TurnWorldModule>(FindCtrl<gf::Button>(root, "Root/TunrLeft"),
                                                       FindCtrl<gf::Button>(root, "Root/TurnRight"));
@@ -117,7 +118,7 @@ void MainWindow::OnGoldChange(const MsgArgs&) {
 }
 
 void MainWindow::OnGetProp(const MsgArgs&) {
-  if (btnPropMove != nullptr) btnPropMove->gameObject().SetActive(!PropViewMgr::Instance().dictionary.empty());
+  if (btnPropMove != nullptr) btnPropMove->gameObject().SetActive(PropViewMgr::Instance().HasAnyPropView());
 }
 
 void MainWindow::RefreshADTicket(const MsgArgs&) {

@@ -14,6 +14,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   gf::GameObject* CanUpgradeTip = nullptr;
   gf::GameObject* CanBuyTip = nullptr;
   gf::Button* btnPropMove = nullptr;
+  // What the prop-move button does: the board state hands in its switch to prop moving.
+  std::function<void()> propMoveAction;
   gf::Button* btnShop = nullptr;
   gf::Button* btnSetting = nullptr;
   gf::Text* ADTicketNum = nullptr;

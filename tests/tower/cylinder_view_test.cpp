@@ -11,6 +11,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "props/PropMgr.h"
 #include "props/PropViewMgr.h"
 #include "tower/CylinderProxy.h"
 
@@ -139,7 +140,10 @@ TEST_F(CylinderViewTest, OnlyAWorkingX5IncomeOrRainbowPropTakesThePayment) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.prop));
     CurrencyMgr::Instance().SetGold(0);
-    PropViewMgr::Instance().dictionary[4] = {c.prop, c.cd};
+    PropViewMgr::Instance().SetOff();
+    BasePropView* prop = PropMgr::Instance().UseProp(c.prop, 4);
+    ASSERT_NE(prop, nullptr);
+    if (c.cd > 0.0f) prop->IntoCD(c.cd);
     BallView* ball = Balls().AddBall({8, 3, 0}, 3);
     hits.clear();
     View(4).BeBallCollider(*ball);

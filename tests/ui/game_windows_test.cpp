@@ -22,7 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
-#include "props/PropViewMgr.h"
+#include "props/PropMgr.h"
 #include "ui/GameWindows.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
@@ -111,8 +111,7 @@ TEST_F(GameWindowTest, MainWindowFollowsCashTicketsAndPropsWhileOpen) {
   ZorAdMgr::Instance().ZorSkinADTicket.GetCard(3);
   EXPECT_EQ(w.ADTicketNum->text(), "3");
 
-  PropViewMgr::Instance().dictionary[0] = {};
-  Send::SendMsg(SendType::GetProp);
+  PropMgr::Instance().UseProp(PropType::Teleport, 0);
   EXPECT_TRUE(Shown(&w.btnPropMove->gameObject())) << "shown without reopening";
 
   WindowMgr::Instance().CloseWindow<MainWindow>();

@@ -1,0 +1,157 @@
+#include "ui/FlyRewardWindow.h"
+
+#include "economy/CurrencyMgr.h"
+#include "economy/FlyRewardMgr.h"
+#include "frame/ToolMgr.h"
+#include "monetization/ZorAdMgr.h"
+#include "persistence/RefLanguage.h"
+#include "platform/GameObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "props/PropMgr.h"
+#include "frame/FindCtrl.h"
+#include "ui/FlyObjMes.h"
+
+void FlyRewardWindow::InitCtrl() {
+  const gf::GameObject& root = gameObject();
+  bg = FindObj(root, "Root/bg");
+  btnClose = FindCtrl<gf::Button>(root, "Root/bg/btnClose");
+  txtTitle = FindCtrl<gf::Text>(root, "Root/bg/Title");
+  txtDesc = FindCtrl<gf::Text>(root, "Root/bg/Desc");
+  txtReward = FindCtrl<gf::Text>(root, "Root/bg/imgCash/TxtReward");
+  btnCollect = FindCtrl<gf::Button>(root, "Root/bg/btnCollect");
+  btnAD = FindCtrl<gf::Button>(root, "Root/bg/btnAD");
+  Cach = FindObj(root, "Root/bg/imgCash");
+  ItemRoot = FindObj(root, "Root/bg/Item");
+  Block = FindObj(root, "Root/bg/btnCollect/Block");
+  Price = FindCtrl<gf::Text>(root, "Root/bg/btnCollect/Text");
+  if (const auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
+    adPlace = rect->layout().anchoredPosition;
+  }
+  if (const auto* rect = btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
+    collectPlace = rect->layout().anchoredPosition;
+  }
+  if (ItemRoot != nullptr) {
+    for (gf::Transform* child : ItemRoot->transform().children()) {
+      if (auto* mes = child->gameObject().GetComponent<FlyObjMes>()) ItemObjects.push_back(mes);
+    }
+  }
+}
+
+double FlyRewardWindow::reward() const { return FlyRewardMgr::Instance().GetFlyRewardValue(); }
+
+void FlyRewardWindow::OpenWindow() {
+  FlyRewardMgr& mgr = FlyRewardMgr::Instance();
+  curRewardType = mgr.flyRewardType;
+  const bool prop = curRewardType == FlyRewardType::CylinderProp;
+  SetShown(txtReward != nullptr ? &txtReward->gameObject() : nullptr, !prop);
+  SetShown(txtDesc != nullptr ? &txtDesc->gameObject() : nullptr, prop);
+  const double coin = mgr.CalAndLogFlyRewardValue();
+  if (txtReward != nullptr) txtReward->SetText(ToolMgr::Instance().ACNum(coin, false, 3));
+  SetShown(ItemRoot, prop);
+  SetShown(Cach, !prop);
+  if (prop) {
+    for (FlyObjMes* mes : ItemObjects) mes->gameObject().SetActive(mes->propType == mgr.curRewardProptype);
+    adType = ADType::Prop;
+    const PropInfo* info = PropMgr::Instance().GetPropInfo(mgr.curRewardProptype);
+    const std::string_view name = info != nullptr ? gf::EnumName(info->propType()) : gf::EnumName(mgr.curRewardProptype);
+    if (txtTitle != nullptr) txtTitle->SetText(RefLanguage::GetValue(name));
+    if (txtDesc != nullptr) txtDesc->SetText(info != nullptr ? RefLanguage::GetValue(info->RefPropRow().UsedTip) : std::string());
+  } else {
+    adType = ADType::Cach;
+    if (txtTitle != nullptr) txtTitle->SetText(RefLanguage::GetValue("Free Cash"));
+  }
+  SetShown(btnCollect != nullptr ? &btnCollect->gameObject() : nullptr, true);
+  RefrshBtn();
+  WindowMgr::Instance().OpenWindow<FlyRewardWindow>();
+}
+
+void FlyRewardWindow::OnPreOpen() {
+  if (bg != nullptr) bg->transform().SetLocalScale(glm::vec3(0.0f));
+}
+
+void FlyRewardWindow::OnOpen() {
+  if (bg != nullptr) gf::tween::Scale(bg->transform(), 1.0f, 0.3f).SetEase(gf::Ease::OutBack);
+}
+
+void FlyRewardWindow::OnClose() {
+  StopAdDelay();
+  FlyRewardMgr::Instance().StartReTimeDown();
+}
+
+void FlyRewardWindow::InitMsg() {
+  tokens.clear();
+  if (btnClose != nullptr) tokens.push_back(btnClose->onClick.AddListener([this] { OnCloseClick(); }));
+  if (btnCollect != nullptr) tokens.push_back(btnCollect->onClick.AddListener([this] { SpendMoney(); }));
+  if (btnAD != nullptr) tokens.push_back(btnAD->onClick.AddListener([this] { OnAdClick(); }));
+}
+
+void FlyRewardWindow::ClearMsg() {
+  size_t i = 0;
+  for (gf::Button* button : {btnClose, btnCollect, btnAD}) {
+    if (button == nullptr) continue;
+    if (i < tokens.size()) button->onClick.RemoveListener(tokens[i]);
+    ++i;
+  }
+  tokens.clear();
+}
+
+void FlyRewardWindow::RefrshBtn() {
+  StopAdDelay();
+  gf::GameObject* ad = btnAD != nullptr ? &btnAD->gameObject() : nullptr;
+  gf::GameObject* collect = btnCollect != nullptr ? &btnCollect->gameObject() : nullptr;
+  PlaceAdButton(curRewardType == FlyRewardType::Coin);
+  if (curRewardType == FlyRewardType::Coin) {
+    SetShown(collect, false);
+    SetShown(ad, true);
+    if (ad != nullptr) ad->transform().SetLocalScale(glm::vec3(1.0f));
+    return;
+  }
+  FlyRewardMgr& mgr = FlyRewardMgr::Instance();
+  SetShown(ad, false);
+  SetShown(collect, true);
+  if (Price != nullptr) Price->SetText(ToolMgr::Instance().ACNum(mgr.Price(), false, 3));
+  const bool poor = !mgr.HasEnoughMoney();
+  SetShown(Block, poor);
+  if (poor) adDelay = routines_.Start(ShowAdLater());
+}
+
+gf::Routine FlyRewardWindow::ShowAdLater() {
+  co_await gf::WaitSeconds{AdButtonDelay};
+  adDelay = 0;
+  if (btnAD == nullptr) co_return;
+  btnAD->gameObject().SetActive(true);
+  btnAD->transform().SetLocalScale(glm::vec3(0.0f));
+  gf::tween::Scale(btnAD->transform(), 1.0f, 0.5f).SetEase(gf::Ease::OutBack);
+}
+
+void FlyRewardWindow::PlaceAdButton(bool inCollectPlace) {
+  auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr;
+  if (rect != nullptr) rect->SetAnchoredPosition(inCollectPlace ? collectPlace : adPlace);
+}
+
+void FlyRewardWindow::StopAdDelay() {
+  if (adDelay != 0) routines_.Stop(adDelay);
+  adDelay = 0;
+}
+
+void FlyRewardWindow::OnCloseClick() { WindowMgr::Instance().CloseWindow<FlyRewardWindow>(); }
+
+void FlyRewardWindow::OnAdClick() {
+  ZorAdMgr::Instance().ShowRewardAD(adType, [this] { SuccessAD(); });
+}
+
+void FlyRewardWindow::SuccessAD() {
+  FlyRewardMgr::Instance().GetFlyReward(true);
+  WindowMgr::Instance().CloseWindow<FlyRewardWindow>();
+}
+
+void FlyRewardWindow::SpendMoney() {
+  FlyRewardMgr& mgr = FlyRewardMgr::Instance();
+  if (CurrencyMgr::Instance().Gold() < mgr.Price()) return;
+  CurrencyMgr::Instance().MinusCoin(mgr.Price());
+  mgr.GetFlyReward(false);
+  WindowMgr::Instance().CloseWindow<FlyRewardWindow>();
+}

@@ -1,0 +1,74 @@
+// The claim window of a flying reward crate. A cash crate is claimed by watching an advert; a
+// prop crate is bought for cash at the rising price, and when the player cannot pay the collect
+// button is greyed and, 1.5 s later, an advert button appears. However it closes, the next crate
+// comes 90 s later.
+#pragma once
+
+#include "economy/FlyRewardType.h"
+#include "monetization/ADType.h"
+#include "platform/Routine.h"
+#include "ui/BaseWindowWrapper.h"
+
+#include <glm/vec2.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace gf {
+class Button;
+class GameObject;
+class Text;
+}  // namespace gf
+class FlyObjMes;
+
+class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
+ public:
+  static constexpr std::string_view WindowName = "FlyRewardWindow";
+  static constexpr float AdButtonDelay = 1.5f;  // seconds before a poor player is offered the advert
+
+  // Fills the window for the current crate, then opens it.
+  void OpenWindow();
+  double reward() const;
+
+  void InitCtrl() override;
+  void OnPreOpen() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void InitMsg() override;
+  void ClearMsg() override;
+
+  void RefrshBtn();
+  void OnCloseClick();
+  void OnAdClick();
+  void SuccessAD();
+  void SpendMoney();
+
+  gf::GameObject* bg = nullptr;
+  gf::Button* btnClose = nullptr;
+  gf::Text* txtTitle = nullptr;
+  gf::Text* txtDesc = nullptr;
+  gf::Text* txtReward = nullptr;
+  gf::Button* btnCollect = nullptr;
+  gf::Button* btnAD = nullptr;
+  gf::GameObject* Cach = nullptr;
+  gf::GameObject* ItemRoot = nullptr;
+  std::vector<FlyObjMes*> ItemObjects;
+  gf::GameObject* Block = nullptr;
+  gf::Text* Price = nullptr;
+  FlyRewardType curRewardType = FlyRewardType::Coin;
+  ADType adType = ADType::Cach;
+
+ private:
+  void StopAdDelay();
+  gf::Routine ShowAdLater();
+
+  // A cash crate shows its advert button where a prop crate's collect button stands; a prop
+  // crate's advert button comes below the greyed collect button.
+  void PlaceAdButton(bool inCollectPlace);
+
+  std::vector<int> tokens;  // close, collect, advert
+  glm::vec2 adPlace{0.0f};
+  glm::vec2 collectPlace{0.0f};
+  gf::RoutineHandle adDelay = 0;
+  gf::RoutineHost routines_;
+};
