@@ -1,3 +1,4 @@
+#include "DropProbe.h"
 #include "TowerModelsTest.h"
 
 #include "frame/Send.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -59,7 +61,11 @@ class TowerDropTest : public TowerModelsTest {
     return drops;
   }
 
-  static void ExpectAllPassed(const std::vector<Drop>& drops, int worldType) {
+  static void ExpectAllPassed(const std::vector<Drop>& drops, int worldType, int32_t layers) {
+    float widest = 0.0f;
+    for (int32_t row = 0; row < layers; ++row) {
+      widest = std::max(widest, TowerShape::Of(worldType).WallHalfWidth(row));
+    }
     for (const Drop& d : drops) {
       SCOPED_TRACE(testing::Message() << "ball dropped at (" << d.start.x << ", " << d.start.y
                                       << ", " << d.start.z << ")");
@@ -67,7 +73,7 @@ class TowerDropTest : public TowerModelsTest {
       EXPECT_GT(contacts[d.ball], 0);
       // It kept its depth and left between the walls.
       EXPECT_FLOAT_EQ(d.last.z, d.start.z);
-      EXPECT_LT(std::abs(d.last.x), TowerShape::Of(worldType).wallInnerX);
+      EXPECT_LT(std::abs(d.last.x), widest);
     }
   }
 
@@ -84,7 +90,7 @@ TEST_F(TowerDropTest, EveryColumnFeedsTheFirstLayersOfWorldTypeZero) {
   // The bottom of the lowest walls.
   const float bottom = TowerShape::RowY(7) - 0.5f;
   const auto drops = DropAll(bottom, 20.0f);
-  ExpectAllPassed(drops, 0);
+  ExpectAllPassed(drops, 0, 8);
 }
 
 TEST_F(TowerDropTest, WholeTowersOfEveryTypeLetEveryBallThrough) {
@@ -105,10 +111,31 @@ TEST_F(TowerDropTest, WholeTowersOfEveryTypeLetEveryBallThrough) {
     StartTower(c.world);
     const float bottom = TowerShape::RowY(c.layers - 1) - 0.5f;
     const auto drops = DropAll(bottom, 90.0f);
-    ExpectAllPassed(drops, c.world % 3);
+    ExpectAllPassed(drops, c.world % 3, c.layers);
     Balls().ClearAllBall();
     Views().SetOff();
   }
+}
+
+// Balls from every board cell, where a full ball gear there drops them, through towers of
+// every type and several sizes: each touches most rows, is paid about once a row, never rests
+// and passes quickly.
+TEST(TowerDropProbeTest, EveryCellsBallsTouchMostRowsAndPassQuickly) {
+  for (int32_t type : {0, 1, 2}) {
+    for (int32_t layers : {3, 10, 20, 41}) {
+      SCOPED_TRACE(testing::Message() << "world type " << type << ", " << layers << " layers");
+      PrepareDropProbe();
+      const DropProbeResult r = RunDropProbe({type, layers, 3, false});
+      ASSERT_EQ(r.balls.size(), 48u * 3u);
+      EXPECT_EQ(r.Stuck(), 0);
+      EXPECT_GE(r.MinRowsFraction(), 2.0f / 3.0f - 1e-4f);
+      EXPECT_GE(r.MeanContactsPerRow(), 1.0f);
+      EXPECT_LE(r.MeanContactsPerRow(), 2.0f);
+      EXPECT_LE(r.MaxRest(), 0.5f);
+      EXPECT_LT(r.MedianTimePerLayer(), 0.6f);
+    }
+  }
+  PrepareDropProbe();
 }
 
 }  // namespace
