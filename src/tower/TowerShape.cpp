@@ -106,22 +106,36 @@ float TowerShape::OwnWallX(int32_t row, float side) const {
   return x;
 }
 
-float TowerShape::WallX(int32_t row, float side) const {
-  float x = OwnWallX(0, side);
-  for (int32_t r = 1; r <= row; ++r) x = side * std::max(side * OwnWallX(r, side), side * x - StepIn);
-  return x;
+std::vector<float> TowerShape::WallXs(int32_t count, float side) const {
+  std::vector<float> walls;
+  walls.push_back(OwnWallX(0, side));
+  for (int32_t row = 1; row < count; ++row) {
+    const float above = walls.back();
+    // Above an arm the wall steps in by half a lattice step at most, so that the slant ends
+    // clear above the arm's pivot; and a steep step in just before a step out would meet the
+    // roof over the wider row in a spike, whose roof would stand into the slant.
+    const bool arm = Has(Kind::Arm, row, side);
+    const float steep = std::max(side * OwnWallX(row, side), side * above - StepIn);  // |x|-like
+    const bool outNext = side * OwnWallX(row + 1, side) > steep + 1e-4f;
+    const float most = arm || outNext ? 0.5f * Spacing : StepIn;
+    walls.push_back(side * std::max(side * OwnWallX(row, side), side * above - most));
+  }
+  return walls;
 }
+
+float TowerShape::WallX(int32_t row, float side) const { return WallXs(row + 1, side).back(); }
 
 float TowerShape::WallHalfWidth(int32_t row) const {
   return std::max(-WallX(row, -1.0f), WallX(row, 1.0f));
 }
 
 std::vector<glm::vec2> TowerShape::WallOutline(float side, int32_t layers) const {
+  const std::vector<float> walls = WallXs(layers, side);
   std::vector<glm::vec2> line;
-  float x = WallX(0, side);
-  line.emplace_back(x, RowY(0) + 0.5f * RowGap);
+  line.emplace_back(walls.front(), RowY(0) + 0.5f * RowGap);
   for (int32_t row = 0; row + 1 < layers; ++row) {
-    const float next = side * std::max(side * OwnWallX(row + 1, side), side * x - StepIn);
+    const float x = walls[static_cast<size_t>(row)];
+    const float next = walls[static_cast<size_t>(row) + 1];
     const float y = RowY(row);
     const float in = side * (x - next);  // > 0: the wall steps inward
     if (in > 1e-4f) {
@@ -131,9 +145,8 @@ std::vector<glm::vec2> TowerShape::WallOutline(float side, int32_t layers) const
       line.emplace_back(x, y - kOutwardRoofTop);
       line.emplace_back(next, y - kOutwardRoofBottom);
     }
-    x = next;
   }
-  line.emplace_back(x, RowY(layers - 1) - 0.5f * RowGap);
+  line.emplace_back(walls.back(), RowY(layers - 1) - 0.5f * RowGap);
   return line;
 }
 

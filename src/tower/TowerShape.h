@@ -83,4 +83,6 @@ struct TowerShape {
   bool Has(TowerObstacle::Kind kind, int32_t row, float side) const;
   // Where the wall would stand beside the row with no neighbour rows to follow.
   float OwnWallX(int32_t row, float side) const;
+  // The walls beside rows 0 … count − 1.
+  std::vector<float> WallXs(int32_t count, float side) const;
 };

@@ -23,6 +23,7 @@ namespace {
 constexpr float kDepth = TowerShape::DepthCentre;
 constexpr float kSpan = TowerShape::DepthSpan;
 constexpr float kWall = TowerShape::WallThickness;
+constexpr float kDeepSolid = 0.8f;
 constexpr float kBackZ = TowerShape::VisualBack + 0.06f;  // just behind what is drawn of the rods
 
 // The funnel: from beyond the board's outer columns, under the board's bottom edge, down to the
@@ -53,15 +54,23 @@ gf::GameObject* Slab(const std::string& name, gf::Transform* parent, glm::vec2 a
   return slab;
 }
 
-// A slab whose inner face (the balls' side) runs from a to b on the wall of that side. Slabs
-// meet at their inner corners; what gapes between their ends lies outside, out of reach.
+// A slab whose inner face (the balls' side) runs from a to b on the wall of that side, drawn
+// thickness deep, solid solidDepth deep outward. Slabs meet at their inner corners; what gapes
+// between their ends lies outside, out of reach.
 gf::GameObject* WallSlab(const std::string& name, gf::Transform* parent, glm::vec2 a, glm::vec2 b,
-                         float side, float thickness, const std::shared_ptr<gf::Material>& material) {
+                         float side, float thickness, float solidDepth,
+                         const std::shared_ptr<gf::Material>& material) {
   const glm::vec2 d = b - a;
-  glm::vec2 out = glm::vec2(d.y, -d.x) / std::sqrt(d.x * d.x + d.y * d.y);
-  if (out.x * side < 0.0f) out = -out;
-  const glm::vec2 shift = 0.5f * thickness * out;
-  return Slab(name, parent, a + shift, b + shift, thickness, material);
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  const glm::vec2 left = glm::vec2(-d.y, d.x) / length;  // the node's local +y
+  const float out = left.x * side > 0.0f ? 1.0f : -1.0f;  // local y of the outer side
+  const glm::vec2 mid = 0.5f * (a + b) + 0.5f * solidDepth * out * left;
+  gf::GameObject* slab =
+      Node(name, parent, {mid.x, mid.y, kDepth}, {0.0f, 0.0f, glm::degrees(std::atan2(d.y, d.x))});
+  SolidBox(*slab, {length, solidDepth, kSpan});
+  Shape("face", &slab->transform(), gf::BoxMesh({{length, thickness, TowerShape::VisualSpan}}), material,
+        {0.0f, -out * 0.5f * (solidDepth - thickness), TowerShape::VisualOffset});
+  return slab;
 }
 
 // A round joint at each inner corner of a wall line: slabs meeting at an angle leave a seam at
@@ -101,7 +110,7 @@ void BuildFunnel(const TowerShape& shape, gf::Transform* parent) {
   for (float side : {-1.0f, 1.0f}) {
     const char* tag = side < 0.0f ? "L" : "R";
     WallSlab(fmt::format("slope{0}", tag), &funnel->transform(), {shape.WallX(0, side), mouthY},
-             {side * kFunnelTopX, kFunnelTopY}, side, kFunnelThickness, metal);
+             {side * kFunnelTopX, kFunnelTopY}, side, kFunnelThickness, kDeepSolid, metal);
     const std::vector<glm::vec2> mouth{{side * kFunnelTopX, kFunnelTopY}, {shape.WallX(0, side), mouthY},
                                        {shape.WallX(0, side), mouthY - 0.5f * TowerShape::RowGap}};
     WallJoint(fmt::format("joint{0}", tag), &funnel->transform(), JointCentres(mouth, side, 0.5f * kWall).front(),
@@ -111,19 +120,40 @@ void BuildFunnel(const TowerShape& shape, gf::Transform* parent) {
   }
 }
 
-// The pieces of one side's wall outline inside one layer, top down.
-std::vector<std::pair<glm::vec2, glm::vec2>> WallPieces(const std::vector<glm::vec2>& outline, int32_t row) {
+// How deep a wall segment is solid. A fast ball sinks up to a step's travel (0.3) into a wall
+// and must still find the inner face the nearest way out, so walls are solid deep where what
+// lies behind them is open: behind a roof over a wider row, and behind a slant that a roof
+// follows closely, lies the tower's own inside, so those stay thin.
+float SolidDepth(const std::vector<glm::vec2>& outline, size_t i, float side) {
+  const glm::vec2 d = outline[i] - outline[i - 1];
+  if (std::abs(d.x) < 1e-4f) return kDeepSolid;
+  if (side * d.x > 0.0f) return kWall;
+  for (size_t j = i + 1; j < outline.size(); ++j) {
+    const glm::vec2 next = outline[j] - outline[j - 1];
+    if (glm::length(next) < 1e-3f) continue;
+    return std::abs(next.x) < 1e-4f && -next.y >= kDeepSolid ? kDeepSolid : kWall;
+  }
+  return kDeepSolid;
+}
+
+struct WallPiece {
+  glm::vec2 a;
+  glm::vec2 b;
+  float solidDepth;
+};
+
+// The segments of one side's wall outline that start in one layer, top down. Segments stay
+// whole: two slabs butted end to end along a slant leave a seam that a ball can dig into.
+std::vector<WallPiece> WallPieces(const std::vector<glm::vec2>& outline, int32_t row, float side) {
   const float top = TowerShape::RowY(row) + 0.5f * TowerShape::RowGap;
   const float bottom = top - TowerShape::RowGap;
-  std::vector<std::pair<glm::vec2, glm::vec2>> pieces;
+  std::vector<WallPiece> pieces;
   for (size_t i = 1; i < outline.size(); ++i) {
-    glm::vec2 a = outline[i - 1];
-    glm::vec2 b = outline[i];
-    if (a.y <= bottom || b.y >= top) continue;
-    const auto at = [&](float y) { return a + (b - a) * ((a.y - y) / (a.y - b.y)); };
-    if (a.y > top) a = at(top);
-    if (b.y < bottom) b = at(bottom);
-    if (glm::distance(a, b) > 1e-3f) pieces.emplace_back(a, b);
+    const glm::vec2 a = outline[i - 1];
+    const glm::vec2 b = outline[i];
+    if (a.y <= top + 1e-4f && a.y > bottom + 1e-4f && glm::distance(a, b) > 1e-3f) {
+      pieces.push_back({a, b, SolidDepth(outline, i, side)});
+    }
   }
   return pieces;
 }
@@ -137,23 +167,23 @@ gf::GameObject* BuildLayerPiece(const std::vector<glm::vec2> (&outlines)[2], int
   float reach[2] = {0.0f, 0.0f};
   for (int s = 0; s < 2; ++s) {
     const float side = s == 0 ? -1.0f : 1.0f;
-    const auto pieces = WallPieces(outlines[s], row);
+    const auto pieces = WallPieces(outlines[s], row, side);
     const glm::vec2 origin{0.0f, y};
     for (size_t i = 0; i < pieces.size(); ++i) {
       WallSlab(fmt::format("wall{0}_{1}", side < 0.0f ? "L" : "R", i), &layer->transform(),
-               pieces[i].first - origin, pieces[i].second - origin, side, kWall, wall);
-      reach[s] = std::max({reach[s], side * pieces[i].first.x, side * pieces[i].second.x});
+               pieces[i].a - origin, pieces[i].b - origin, side, kWall, pieces[i].solidDepth, wall);
+      reach[s] = std::max({reach[s], side * pieces[i].a.x, side * pieces[i].b.x});
     }
     for (const glm::vec2& c : JointCentres(outlines[s], side, 0.5f * kWall)) {
       const float top = TowerShape::RowY(row) + 0.5f * TowerShape::RowGap;
-      if (c.y <= top && c.y > top - TowerShape::RowGap) {
+      if (c.y <= top + 1e-4f && c.y > top - TowerShape::RowGap + 1e-4f) {
         WallJoint(fmt::format("joint{0}", side < 0.0f ? "L" : "R"), &layer->transform(), c - origin, 0.5f * kWall, wall);
       }
     }
     // A bright bolt on the wall's front edge, one per layer: the tower reads as stacked.
     if (!pieces.empty()) {
       Shape(fmt::format("bolt{0}", side < 0.0f ? "L" : "R"), &layer->transform(), gf::CylinderMesh({0.05f, 0.04f, 16}),
-            trim, {pieces.front().first.x + side * 0.5f * kWall, pieces.front().first.y - y - 0.1f,
+            trim, {pieces.front().a.x + side * 0.5f * kWall, pieces.front().a.y - y - 0.1f,
                    TowerShape::VisualFront - 0.02f}, kFaceCamera);
     }
   }
