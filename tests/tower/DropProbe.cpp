@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -201,7 +202,21 @@ DropProbeResult RunDropProbe(const DropProbeCase& probe) {
 }
 
 float DropProbeResult::MinRowsFraction() const {
-  float least = 1.0f;
+  std::map<CellIndex, std::pair<double, int>> perCell;  // rows touched, balls
+  for (const BallTrace& b : balls) {
+    auto& [rows, count] = perCell[b.cell];
+    rows += b.rowsTouched;
+    ++count;
+  }
+  float least = perCell.empty() ? 0.0f : 1.0f;
+  for (const auto& [cell, sum] : perCell) {
+    least = std::min(least, static_cast<float>(sum.first / sum.second / probe.layers));
+  }
+  return least;
+}
+
+float DropProbeResult::MinBallRowsFraction() const {
+  float least = balls.empty() ? 0.0f : 1.0f;
   for (const BallTrace& b : balls) {
     least = std::min(least, static_cast<float>(b.rowsTouched) / static_cast<float>(probe.layers));
   }

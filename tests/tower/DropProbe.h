@@ -37,7 +37,10 @@ struct DropProbeResult {
   std::vector<BallTrace> balls;
   float wallHalfWidth = 0.0f;  // the widest wall, for drawing
 
+  // The least, over the board's cells, of the share of rows the cell's balls touch on average.
   float MinRowsFraction() const;
+  // The least share of rows any one ball touched.
+  float MinBallRowsFraction() const;
   float MeanContactsPerRow() const;
   float MaxRest() const;
   float MedianTimePerLayer() const;  // seconds; a ball that never left counts as endless

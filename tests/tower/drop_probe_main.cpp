@@ -102,14 +102,14 @@ int main(int argc, char** argv) {
     }
   }
   if (!png.empty()) std::filesystem::create_directories(png);
-  fmt::print("{:>4} {:>6} {:>6} {:>9} {:>14} {:>8} {:>15} {:>6}\n", "type", "layers", "balls",
-             "min rows", "contacts/row", "max rest", "median s/layer", "stuck");
+  fmt::print("{:>4} {:>6} {:>6} {:>9} {:>9} {:>13} {:>9} {:>15} {:>6}\n", "type", "layers", "balls",
+             "cell rows", "ball rows", "contacts/row", "max rest", "median s/layer", "stuck");
   for (int32_t type : types) {
     for (int32_t layers : sizes) {
       PrepareDropProbe();
       const DropProbeResult r = RunDropProbe({type, layers, balls, !png.empty()});
-      fmt::print("{:>4} {:>6} {:>6} {:>9.2f} {:>14.2f} {:>8.2f} {:>15.3f} {:>6}\n", type, layers,
-                 r.balls.size(), r.MinRowsFraction(), r.MeanContactsPerRow(), r.MaxRest(),
+      fmt::print("{:>4} {:>6} {:>6} {:>9.2f} {:>9.2f} {:>13.2f} {:>9.2f} {:>15.3f} {:>6}\n", type, layers,
+                 r.balls.size(), r.MinRowsFraction(), r.MinBallRowsFraction(), r.MeanContactsPerRow(), r.MaxRest(),
                  r.MedianTimePerLayer(), r.Stuck());
       for (const BallTrace& b : r.balls) {
         if ((b.leftTower && b.rowsTouched > 0) || b.path.empty()) continue;
