@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,19 @@ void Draw(const DropProbeResult& result, const std::filesystem::path& file) {
     for (int32_t k = 0; k < shape.CountAt(row); ++k, ++order) {
       const glm::vec3 p = CylinderPosMgr::Instance().GetPos(order, result.probe.worldType);
       canvas.Dot(p.x, p.y, TowerShape::CylinderRadius, rod, 1.0f);
+    }
+  }
+  const unsigned char bumper[3] = {230, 40, 40};
+  for (const TowerObstacle& o : shape.obstacles) {
+    if (o.row >= result.probe.layers) continue;
+    const float y = TowerShape::RowY(o.row);
+    if (o.kind == TowerObstacle::Kind::Bumper) {
+      canvas.Dot(shape.BumperX(o.row, o.side), y, TowerShape::BumperRadius, bumper, 1.0f);
+    } else {
+      const float x = shape.WallX(o.row, o.side);
+      const float a = glm::radians(TowerShape::ArmRest);
+      const glm::vec2 tip{x - o.side * TowerShape::ArmLength * std::cos(a), y - TowerShape::ArmLength * std::sin(a)};
+      canvas.Line({x, y}, tip, 0.05f, bumper, 1.0f);
     }
   }
   for (float side : {-1.0f, 1.0f}) {
