@@ -46,7 +46,6 @@ struct Run {
   std::vector<BallTrace>* balls = nullptr;
   std::unordered_map<const BallView*, size_t> live;  // ball → its trace, while in the tower
   std::vector<int32_t> rowOf;                        // cylinder order → row
-  std::vector<std::vector<bool>> touched;            // per trace, per row
 };
 Run* current = nullptr;
 
@@ -56,7 +55,7 @@ void OnHit(const MsgArgs& objs) {
   if (it == current->live.end() || order < 0 || static_cast<size_t>(order) >= current->rowOf.size()) return;
   BallTrace& trace = (*current->balls)[it->second];
   ++trace.contacts;
-  std::vector<bool>& rows = current->touched[it->second];
+  std::vector<bool>& rows = trace.touched;
   const auto row = static_cast<size_t>(current->rowOf[static_cast<size_t>(order)]);
   if (!rows[row]) {
     rows[row] = true;
@@ -151,7 +150,7 @@ DropProbeResult RunDropProbe(const DropProbeCase& probe) {
       flights.push_back({nullptr, kSpawnGap * static_cast<float>(flights.size())});
     }
   }
-  run.touched.assign(result.balls.size(), std::vector<bool>(static_cast<size_t>(probe.layers), false));
+  for (BallTrace& trace : result.balls) trace.touched.assign(static_cast<size_t>(probe.layers), false);
   current = &run;
   const auto hit = BroadcastCallBack::Of<&OnHit>();
   Send::RegisterMsg(SendType::CyliderBeBallCollision, hit);

@@ -25,6 +25,7 @@ struct BallTrace {
   CellIndex cell;
   glm::vec3 start{0.0f};
   int32_t rowsTouched = 0;
+  std::vector<bool> touched;  // per row, top down
   int32_t contacts = 0;
   float timeInTower = 0.0f;  // seconds from the top of the first layer to below the last
   float longestRest = 0.0f;  // seconds, the longest spell below a crawl

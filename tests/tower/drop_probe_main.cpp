@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
   std::vector<int32_t> sizes{3, 10, 20, 41};
   int32_t balls = 3;
   std::filesystem::path png;
+  bool perRow = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const int value = std::atoi(argv[i + 1]);
@@ -110,8 +111,9 @@ int main(int argc, char** argv) {
     else if (flag == "--layers") sizes = {value};
     else if (flag == "--balls") balls = std::max(1, value);
     else if (flag == "--png") png = argv[i + 1];
+    else if (flag == "--rows") perRow = value != 0;
     else {
-      fmt::print(stderr, "usage: drop_probe [--type T] [--layers N] [--balls N] [--png DIR]\n");
+      fmt::print(stderr, "usage: drop_probe [--type T] [--layers N] [--balls N] [--png DIR] [--rows 1]\n");
       return 2;
     }
   }
@@ -125,6 +127,15 @@ int main(int argc, char** argv) {
       fmt::print("{:>4} {:>6} {:>6} {:>9.2f} {:>9.2f} {:>13.2f} {:>9.2f} {:>15.3f} {:>6}\n", type, layers,
                  r.balls.size(), r.MinRowsFraction(), r.MinBallRowsFraction(), r.MeanContactsPerRow(), r.MaxRest(),
                  r.MedianTimePerLayer(), r.Stuck());
+      if (perRow) {
+        fmt::print("  share of balls touching each row:");
+        for (int32_t row = 0; row < layers; ++row) {
+          const auto n = std::count_if(r.balls.begin(), r.balls.end(),
+                                       [row](const BallTrace& b) { return b.touched[static_cast<size_t>(row)]; });
+          fmt::print(" {0:.2f}", static_cast<double>(n) / static_cast<double>(r.balls.size()));
+        }
+        fmt::print("\n");
+      }
       for (const BallTrace& b : r.balls) {
         if ((b.leftTower && b.rowsTouched > 0) || b.path.empty()) continue;
         fmt::print("  {4}: from cell ({0}, {1}) at ({2:.2f}, {3:.2f})\n", b.cell.x, b.cell.y,
