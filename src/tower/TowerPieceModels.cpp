@@ -80,6 +80,7 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   // From in front of the dropped balls (z −1.1) to behind the rods' far ends: centred on the
   // cylinder's own depth, so it covers z −1.6 … 1.6.
   rod->SetHeight(2.0f * 1.6f);
+  rod->SetFriction(0.0f);
   // The visible part shakes on a hit; the collider stays put.
   gf::GameObject* column = Node("ScoreColumn", &cylinder->transform());
   auto* shake = column->AddComponent<ShockAnimProxy>();
