@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tower/BurstRestart.h"
+#include "tower/CylinderProxy.h"
 #include "tower/TowerModelBuilders.h"
 #include "tower/TowerModelKit.h"
 #include "tower/TowerShape.h"
@@ -77,10 +78,14 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   auto* rod = cylinder->AddComponent<gf::CylinderCollider>();
   rod->SetAxis(gf::Axis::Z);
   rod->SetRadius(TowerShape::CylinderRadius);
-  // From in front of the dropped balls (z −1.1) to behind the rods' far ends: centred on the
+  // From in front of the dropped balls (z −1.4) to behind the rods' far ends: centred on the
   // cylinder's own depth, so it covers z −1.6 … 1.6.
   rod->SetHeight(2.0f * 1.6f);
+  // Smooth, and a gentle kick: a ball glances off a rod and falls on to the next row instead of
+  // being thrown across the tower, so it meets most rows and passes a layer in about half a
+  // second.
   rod->SetFriction(0.0f);
+  cylinder->AddComponent<CylinderProxy>()->BaseElasticity = 1.5f;
   // The visible part shakes on a hit; the collider stays put.
   gf::GameObject* column = Node("ScoreColumn", &cylinder->transform());
   auto* shake = column->AddComponent<ShockAnimProxy>();

@@ -34,8 +34,8 @@ constexpr std::array<TowerObstacle, 10> kObstaclesW1{{
     {Kind::Arm, 37, 1.0f},
 }};
 constexpr std::array<TowerObstacle, 4> kObstaclesW2{{
-    {Kind::Bumper, 0, -1.0f},
-    {Kind::Bumper, 0, 1.0f},
+    {Kind::Bumper, 3, -1.0f},
+    {Kind::Bumper, 3, 1.0f},
     {Kind::Arm, 2, -1.0f},
     {Kind::Arm, 2, 1.0f},
 }};

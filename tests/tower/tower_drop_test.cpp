@@ -139,8 +139,9 @@ const std::vector<DropProbeResult>& ProbeAll() {
   return results;
 }
 
-// Every ball leaves, none rests, and a ball is paid about once a row.
-TEST(TowerDropProbeTest, EveryBallLeavesWithoutRestingAndIsPaidAboutOnceARow) {
+// Every ball leaves, none rests, a ball is paid about once a row, and half the balls take less
+// than 0.6 s a layer.
+TEST(TowerDropProbeTest, EveryBallPassesQuicklyWithoutRestingAndIsPaidAboutOnceARow) {
   for (const DropProbeResult& r : ProbeAll()) {
     SCOPED_TRACE(testing::Message() << "world type " << r.probe.worldType << ", " << r.probe.layers << " layers");
     ASSERT_EQ(r.balls.size(), 48u * 3u);
@@ -148,16 +149,15 @@ TEST(TowerDropProbeTest, EveryBallLeavesWithoutRestingAndIsPaidAboutOnceARow) {
     EXPECT_LE(r.MaxRest(), 0.5f);
     EXPECT_GE(r.MeanContactsPerRow(), 1.0f);
     EXPECT_LE(r.MeanContactsPerRow(), 2.0f);
+    EXPECT_LT(r.MedianTimePerLayer(), 0.6f);
   }
 }
 
-// Each cell's balls touch two thirds of the rows on average, and half the balls take less
-// than 0.6 s a layer.
-TEST(TowerDropProbeTest, EveryCellsBallsTouchTwoThirdsOfTheRowsAndPassQuickly) {
+// Each cell's balls touch two thirds of the rows on average.
+TEST(TowerDropProbeTest, EveryCellsBallsTouchTwoThirdsOfTheRows) {
   for (const DropProbeResult& r : ProbeAll()) {
     SCOPED_TRACE(testing::Message() << "world type " << r.probe.worldType << ", " << r.probe.layers << " layers");
     EXPECT_GE(r.MinRowsFraction(), 2.0f / 3.0f - 1e-4f);
-    EXPECT_LT(r.MedianTimePerLayer(), 0.6f);
   }
 }
 
