@@ -81,11 +81,12 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   // From in front of the dropped balls (z −1.4) to behind the rods' far ends: centred on the
   // cylinder's own depth, so it covers z −1.6 … 1.6.
   rod->SetHeight(2.0f * 1.6f);
-  // Smooth, and a gentle kick: a ball glances off a rod and falls on to the next row instead of
-  // being thrown across the tower, so it meets most rows and passes a layer in about half a
-  // second.
+  // Smooth, all but dead, and a kick gentler than the default: a ball glances off a rod and
+  // drops on to the next row instead of being thrown over it, so it meets most rows and passes
+  // a layer in about half a second. The hint of bounce lifts a ball off a rod's crown.
   rod->SetFriction(0.0f);
-  cylinder->AddComponent<CylinderProxy>()->BaseElasticity = 1.5f;
+  rod->SetBounciness(0.1f);
+  cylinder->AddComponent<CylinderProxy>()->BaseElasticity = 1.1f;
   // The visible part shakes on a hit; the collider stays put.
   gf::GameObject* column = Node("ScoreColumn", &cylinder->transform());
   auto* shake = column->AddComponent<ShockAnimProxy>();

@@ -4,12 +4,13 @@
 //
 // Rows alternate between two lattices 0.8 apart and offset by half a step, so a ball that drops
 // through a gap meets a rod of the next row. Every row is centred as closely as its lattice
-// allows (0.1 or 0.3 off centre). Rods are slim (0.14) so that the 0.52 gaps let a 0.36 ball
-// through without rattling from rod to rod: each rattle is a new contact and a new push. The
-// walls follow the rows: beside each row's outermost piece they leave a 0.5 lane (a ball passes,
-// and no narrower pocket exists where it could rest, since a push comes only when a contact
-// begins), and slants lead from one row's walls to the next one's: a 45° slant where the wall
-// steps in, a shallow roof where it steps out. Every rod keeps a lane's width from every wall.
+// allows (0.1 or 0.3 off centre). Rods of 0.16 leave 0.48 gaps: a 0.36 ball passes without
+// rattling from rod to rod (each rattle is a new contact and a new push), yet it has little room
+// to fall past a row untouched. The walls follow the rows: beside each row's outermost piece
+// they leave a 0.45 lane (a ball passes, and no narrower pocket exists where it could rest,
+// since a push comes only when a contact begins), and slants lead from one row's walls to the
+// next one's: a 45° slant where the wall steps in, a shallow roof where it steps out. Every rod
+// keeps a lane's width from every wall.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -31,7 +32,7 @@ struct TowerShape {
   static constexpr float FirstRowY = 1.0f;
   static constexpr float RowGap = 1.0f;
   static constexpr float Spacing = 0.8f;  // between rods of a row
-  static constexpr float CylinderRadius = 0.14f;
+  static constexpr float CylinderRadius = 0.16f;
   // The lattices stand off the board's columns (1.4 apart from x = 0) by a quarter of a half
   // step: a ball dropped straight down never meets a rod dead on top, where every push would
   // throw it straight up again.
@@ -39,7 +40,7 @@ struct TowerShape {
   // A bumper stands in a rod's slot, so its collider has a rod's radius; its face is drawn larger.
   static constexpr float BumperRadius = CylinderRadius;
   static constexpr float WallThickness = 0.2f;
-  static constexpr float Lane = 0.5f;    // between the outermost piece and the wall
+  static constexpr float Lane = 0.45f;  // between the outermost piece and the wall
   // The most a wall moves inward from one row to the next; a row narrower than that keeps a
   // wider lane, so that the slant stays steep enough to roll off.
   static constexpr float StepIn = 0.8f;

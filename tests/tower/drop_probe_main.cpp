@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,23 @@ void Draw(const DropProbeResult& result, const std::filesystem::path& file) {
   gf::WritePng(file, canvas.rgba, {canvas.width, canvas.height});
 }
 
+// Per board cell, its balls' mean rows touched and contacts: what a first gear there earns.
+void PrintCells(const DropProbeResult& result) {
+  std::map<std::pair<int32_t, int32_t>, std::pair<int, int>> cells;  // (y, x) → rows, contacts
+  std::map<std::pair<int32_t, int32_t>, int> balls;
+  for (const BallTrace& b : result.balls) {
+    auto& [rows, contacts] = cells[{b.cell.y, b.cell.x}];
+    rows += b.rowsTouched;
+    contacts += b.contacts;
+    ++balls[{b.cell.y, b.cell.x}];
+  }
+  for (const auto& [cell, sums] : cells) {
+    const double n = balls[cell];
+    fmt::print("  cell ({0}, {1}): rows {2:.2f}, contacts {3:.2f} a ball\n", cell.second, cell.first,
+               sums.first / n / result.probe.layers, sums.second / n);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +122,7 @@ int main(int argc, char** argv) {
   int32_t balls = 3;
   std::filesystem::path png;
   bool perRow = false;
+  bool perCell = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     const int value = std::atoi(argv[i + 1]);
@@ -112,8 +131,9 @@ int main(int argc, char** argv) {
     else if (flag == "--balls") balls = std::max(1, value);
     else if (flag == "--png") png = argv[i + 1];
     else if (flag == "--rows") perRow = value != 0;
+    else if (flag == "--cells") perCell = value != 0;
     else {
-      fmt::print(stderr, "usage: drop_probe [--type T] [--layers N] [--balls N] [--png DIR] [--rows 1]\n");
+      fmt::print(stderr, "usage: drop_probe [--type T] [--layers N] [--balls N] [--png DIR] [--rows 1] [--cells 1]\n");
       return 2;
     }
   }
@@ -136,6 +156,7 @@ int main(int argc, char** argv) {
         }
         fmt::print("\n");
       }
+      if (perCell) PrintCells(r);
       for (const BallTrace& b : r.balls) {
         if ((b.leftTower && b.rowsTouched > 0) || b.path.empty()) continue;
         fmt::print("  {4}: from cell ({0}, {1}) at ({2:.2f}, {3:.2f})\n", b.cell.x, b.cell.y,

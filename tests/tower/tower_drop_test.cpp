@@ -118,47 +118,29 @@ TEST_F(TowerDropTest, WholeTowersOfEveryTypeLetEveryBallThrough) {
 }
 
 // Balls from every board cell, where a full ball gear there drops them, through towers of
-// every type and several sizes. One run per tower serves both tests below.
-struct ProbeTarget {
-  int32_t type;
-  int32_t layers;
-};
-constexpr ProbeTarget kTowers[] = {{0, 3}, {0, 10}, {0, 20}, {0, 41}, {1, 3}, {1, 10},
-                                   {1, 20}, {1, 41}, {2, 3}, {2, 10}, {2, 20}, {2, 41}};
-
-const std::vector<DropProbeResult>& ProbeAll() {
-  static const std::vector<DropProbeResult> results = [] {
-    std::vector<DropProbeResult> all;
-    for (const ProbeTarget& t : kTowers) {
-      PrepareDropProbe();
-      all.push_back(RunDropProbe({t.type, t.layers, 3, false}));
-    }
+// every type and several sizes: every ball leaves, none rests, each cell's balls touch two thirds
+// of the rows on average, a ball is paid about once a row, and half the balls take less than
+// 0.6 s a layer.
+TEST(TowerDropProbeTest, EveryBallPassesQuicklyTouchingMostRowsAndIsPaidAboutOnceARow) {
+  struct Tower {
+    int32_t type;
+    int32_t layers;
+  };
+  constexpr Tower kTowers[] = {{0, 3}, {0, 10}, {0, 20}, {0, 41}, {1, 3}, {1, 10},
+                               {1, 20}, {1, 41}, {2, 3}, {2, 10}, {2, 20}, {2, 41}};
+  for (const Tower& t : kTowers) {
+    SCOPED_TRACE(testing::Message() << "world type " << t.type << ", " << t.layers << " layers");
     PrepareDropProbe();
-    return all;
-  }();
-  return results;
-}
-
-// Every ball leaves, none rests, a ball is paid about once a row, and half the balls take less
-// than 0.6 s a layer.
-TEST(TowerDropProbeTest, EveryBallPassesQuicklyWithoutRestingAndIsPaidAboutOnceARow) {
-  for (const DropProbeResult& r : ProbeAll()) {
-    SCOPED_TRACE(testing::Message() << "world type " << r.probe.worldType << ", " << r.probe.layers << " layers");
+    const DropProbeResult r = RunDropProbe({t.type, t.layers, 3, false});
     ASSERT_EQ(r.balls.size(), 48u * 3u);
     EXPECT_EQ(r.Stuck(), 0);
     EXPECT_LE(r.MaxRest(), 0.5f);
+    EXPECT_GE(r.MinRowsFraction(), 2.0f / 3.0f - 1e-4f);
     EXPECT_GE(r.MeanContactsPerRow(), 1.0f);
     EXPECT_LE(r.MeanContactsPerRow(), 2.0f);
     EXPECT_LT(r.MedianTimePerLayer(), 0.6f);
   }
-}
-
-// Each cell's balls touch two thirds of the rows on average.
-TEST(TowerDropProbeTest, EveryCellsBallsTouchTwoThirdsOfTheRows) {
-  for (const DropProbeResult& r : ProbeAll()) {
-    SCOPED_TRACE(testing::Message() << "world type " << r.probe.worldType << ", " << r.probe.layers << " layers");
-    EXPECT_GE(r.MinRowsFraction(), 2.0f / 3.0f - 1e-4f);
-  }
+  PrepareDropProbe();
 }
 
 }  // namespace
