@@ -20,9 +20,11 @@ constexpr float kFront = TowerShape::VisualFront - TowerShape::DepthCentre;  // 
 constexpr float kDrawn = TowerShape::VisualSpan;
 constexpr glm::vec3 kDrawnCentre{0.0f, 0.0f, TowerShape::VisualOffset};
 
-constexpr float kArmLength = 1.0f;
+constexpr float kArmLength = TowerShape::ArmLength;
 constexpr float kArmThickness = 0.1f;
-constexpr float kArmRest = 20.0f;  // degrees the tip hangs below level, so balls roll off it
+constexpr float kArmRest = TowerShape::ArmRest;
+// The bumper's face is drawn a little wider than its collider, which has a rod's size.
+constexpr float kBumperFace = TowerShape::BumperRadius + 0.05f;
 
 const Finish kBumperFinish{{1.0f, 0.36f, 0.30f, 1.0f}, 0.4f, 0.85f, 0.15f};
 const Finish kBumperCoreFinish{{0.98f, 0.97f, 0.95f, 1.0f}, 0.3f, 0.9f};
@@ -40,7 +42,7 @@ gf::GameObject* BuildBumper(gf::Transform* parent, const glm::vec3& position) {
   rod->SetHeight(kSpan);
   rod->SetBounciness(0.5f);
   bumper->AddComponent<JustColliderProxy>();
-  const float r = TowerShape::BumperRadius;
+  const float r = kBumperFace;
   Shape("rod", &bumper->transform(), gf::CylinderMesh({r * 0.8f, kDrawn, 24}),
         Paint("TowerHub", kHubFinish), kDrawnCentre, kAlongZ);
   // The face swells when a ball is kicked.

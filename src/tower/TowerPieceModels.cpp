@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tower/BurstRestart.h"
+#include "tower/CylinderProxy.h"
 #include "tower/TowerModelBuilders.h"
 #include "tower/TowerModelKit.h"
 #include "tower/TowerShape.h"
@@ -77,9 +78,15 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   auto* rod = cylinder->AddComponent<gf::CylinderCollider>();
   rod->SetAxis(gf::Axis::Z);
   rod->SetRadius(TowerShape::CylinderRadius);
-  // From in front of the dropped balls (z −1.1) to behind the rods' far ends: centred on the
+  // From in front of the dropped balls (z −1.4) to behind the rods' far ends: centred on the
   // cylinder's own depth, so it covers z −1.6 … 1.6.
   rod->SetHeight(2.0f * 1.6f);
+  // Smooth, all but dead, and a kick gentler than the default: a ball glances off a rod and
+  // drops on to the next row instead of being thrown over it, so it meets most rows and passes
+  // a layer in about half a second. The hint of bounce lifts a ball off a rod's crown.
+  rod->SetFriction(0.0f);
+  rod->SetBounciness(0.1f);
+  cylinder->AddComponent<CylinderProxy>()->BaseElasticity = 1.1f;
   // The visible part shakes on a hit; the collider stays put.
   gf::GameObject* column = Node("ScoreColumn", &cylinder->transform());
   auto* shake = column->AddComponent<ShockAnimProxy>();

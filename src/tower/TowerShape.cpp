@@ -1,6 +1,10 @@
 #include "tower/TowerShape.h"
 
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -16,45 +20,44 @@ constexpr std::array<int32_t, 9> kRowsW2{3, 4, 4, 5, 6, 7, 8, 8, 8};
 // ones every extra layer copies.
 constexpr std::array<int32_t, 10> kRowsW3{3, 4, 4, 5, 4, 5, 6, 7, 8, 8};
 
-// Bumpers sit in the free slots of narrow rows, a full step clear of rods and walls.
+// Bumpers stand in the lattice slot beyond a row's outermost rod; arms hang on the walls.
 constexpr std::array<TowerObstacle, 10> kObstaclesW1{{
-    {Kind::Bumper, 3, -3.4f},
-    {Kind::Bumper, 3, 3.0f},
-    {Kind::Bumper, 5, -2.6f},
-    {Kind::Bumper, 5, 3.0f},
-    {Kind::Bumper, 14, -3.8f},
-    {Kind::Bumper, 14, 3.4f},
-    {Kind::ArmLeft, 22, 0.0f},
-    {Kind::ArmRight, 22, 0.0f},
-    {Kind::ArmLeft, 37, 0.0f},
-    {Kind::ArmRight, 37, 0.0f},
+    {Kind::Bumper, 3, -1.0f},
+    {Kind::Bumper, 3, 1.0f},
+    {Kind::Bumper, 5, -1.0f},
+    {Kind::Bumper, 5, 1.0f},
+    {Kind::Bumper, 14, -1.0f},
+    {Kind::Bumper, 14, 1.0f},
+    {Kind::Arm, 22, -1.0f},
+    {Kind::Arm, 22, 1.0f},
+    {Kind::Arm, 37, -1.0f},
+    {Kind::Arm, 37, 1.0f},
 }};
 constexpr std::array<TowerObstacle, 4> kObstaclesW2{{
-    {Kind::Bumper, 0, -2.2f},
-    {Kind::Bumper, 0, 2.6f},
-    {Kind::ArmLeft, 2, 0.0f},
-    {Kind::ArmRight, 2, 0.0f},
+    {Kind::Bumper, 3, -1.0f},
+    {Kind::Bumper, 3, 1.0f},
+    {Kind::Arm, 2, -1.0f},
+    {Kind::Arm, 2, 1.0f},
 }};
 constexpr std::array<TowerObstacle, 4> kObstaclesW3{{
-    {Kind::Bumper, 1, -2.6f},
-    {Kind::Bumper, 2, 2.6f},
-    {Kind::ArmLeft, 4, 0.0f},
-    {Kind::ArmRight, 4, 0.0f},
+    {Kind::Bumper, 1, -1.0f},
+    {Kind::Bumper, 2, 1.0f},
+    {Kind::Arm, 4, -1.0f},
+    {Kind::Arm, 4, 1.0f},
 }};
-
-// A 0.42 lane beside the outermost rods of the widest rows: wide enough for a ball.
-constexpr float kWallLane = 0.42f;
-
-constexpr float WallFor(int32_t widestRow) {
-  return TowerShape::Spacing * 0.5f * static_cast<float>(widestRow - 1) + 0.2f +
-         TowerShape::CylinderRadius + kWallLane;
-}
 
 const std::array<TowerShape, 3> kShapes{{
-    {kRowsW1, kObstaclesW1, WallFor(12)},
-    {kRowsW2, kObstaclesW2, WallFor(8)},
-    {kRowsW3, kObstaclesW3, WallFor(8)},
+    {kRowsW1, kObstaclesW1},
+    {kRowsW2, kObstaclesW2},
+    {kRowsW3, kObstaclesW3},
 }};
+
+// Where the slants between two rows' walls start, below the upper row: an inward slant runs
+// at 45° under the upper row's outer rods, an outward one is a shallow roof over the lower
+// row's outer rods; both keep a lane's width from every rod.
+constexpr float kInwardSlantTop = 0.3f;
+constexpr float kOutwardRoofTop = 0.1f;
+constexpr float kOutwardRoofBottom = 0.35f;
 
 }  // namespace
 
@@ -68,9 +71,9 @@ void TowerShape::RowXs(int32_t row, int32_t count, std::vector<float>& out) {
   // 0.2 to one side or the other.
   const bool evenLattice = row % 2 == 0;
   const bool evenCount = count % 2 == 0;
-  const float centre = evenLattice == evenCount ? -0.2f : 0.2f;
+  const float centre = (evenLattice == evenCount ? -0.25f : 0.25f) * Spacing;
   for (int32_t i = 0; i < count; ++i) {
-    out.push_back(centre + Spacing * (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)));
+    out.push_back(LatticeShift + centre + Spacing * (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)));
   }
 }
 
@@ -80,20 +83,71 @@ int32_t TowerShape::CountAt(int32_t row) const {
   return rows[static_cast<size_t>(authored - 2 + (row - authored) % 2)];
 }
 
-bool TowerShape::NeedsWallBump(int32_t row, float side) const {
-  if (HasArms(row)) return false;
-  std::vector<float> xs;
-  RowXs(row, CountAt(row), xs);
-  const float outer = side < 0.0f ? -xs.front() : xs.back();
-  // The widest rows leave a 0.42 lane; any wider one gets a bump.
-  return wallInnerX - outer - CylinderRadius > kWallLane + 0.1f;
-}
-
-bool TowerShape::HasArms(int32_t row) const {
+bool TowerShape::Has(TowerObstacle::Kind kind, int32_t row, float side) const {
   for (const TowerObstacle& o : obstacles) {
-    if (o.row == row && o.kind != TowerObstacle::Kind::Bumper) return true;
+    if (o.kind == kind && o.row == row && o.side * side > 0.0f) return true;
   }
   return false;
+}
+
+float TowerShape::BumperX(int32_t row, float side) const {
+  std::vector<float> xs;
+  RowXs(row, CountAt(row), xs);
+  return (side < 0.0f ? xs.front() : xs.back()) + side * Spacing;
+}
+
+float TowerShape::OwnWallX(int32_t row, float side) const {
+  std::vector<float> xs;
+  RowXs(row, CountAt(row), xs);
+  float outer = side < 0.0f ? xs.front() : xs.back();
+  if (Has(Kind::Bumper, row, side)) outer += side * Spacing;
+  float x = outer + side * (CylinderRadius + Lane);
+  if (Has(Kind::Arm, row, side)) x += side * ArmLength * std::cos(glm::radians(ArmRest));
+  return x;
+}
+
+std::vector<float> TowerShape::WallXs(int32_t count, float side) const {
+  std::vector<float> walls;
+  walls.push_back(OwnWallX(0, side));
+  for (int32_t row = 1; row < count; ++row) {
+    const float above = walls.back();
+    // Above an arm the wall steps in by half a lattice step at most, so that the slant ends
+    // clear above the arm's pivot; and a steep step in just before a step out would meet the
+    // roof over the wider row in a spike, whose roof would stand into the slant.
+    const bool arm = Has(Kind::Arm, row, side);
+    const float steep = std::max(side * OwnWallX(row, side), side * above - StepIn);  // |x|-like
+    const bool outNext = side * OwnWallX(row + 1, side) > steep + 1e-4f;
+    const float most = arm || outNext ? 0.5f * Spacing : StepIn;
+    walls.push_back(side * std::max(side * OwnWallX(row, side), side * above - most));
+  }
+  return walls;
+}
+
+float TowerShape::WallX(int32_t row, float side) const { return WallXs(row + 1, side).back(); }
+
+float TowerShape::WallHalfWidth(int32_t row) const {
+  return std::max(-WallX(row, -1.0f), WallX(row, 1.0f));
+}
+
+std::vector<glm::vec2> TowerShape::WallOutline(float side, int32_t layers) const {
+  const std::vector<float> walls = WallXs(layers, side);
+  std::vector<glm::vec2> line;
+  line.emplace_back(walls.front(), RowY(0) + 0.5f * RowGap);
+  for (int32_t row = 0; row + 1 < layers; ++row) {
+    const float x = walls[static_cast<size_t>(row)];
+    const float next = walls[static_cast<size_t>(row) + 1];
+    const float y = RowY(row);
+    const float in = side * (x - next);  // > 0: the wall steps inward
+    if (in > 1e-4f) {
+      line.emplace_back(x, y - kInwardSlantTop);
+      line.emplace_back(next, y - kInwardSlantTop - in);
+    } else if (in < -1e-4f) {
+      line.emplace_back(x, y - kOutwardRoofTop);
+      line.emplace_back(next, y - kOutwardRoofBottom);
+    }
+  }
+  line.emplace_back(walls.back(), RowY(layers - 1) - 0.5f * RowGap);
+  return line;
 }
 
 std::vector<glm::vec3> TowerShape::CylinderPositions() const {

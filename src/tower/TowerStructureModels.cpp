@@ -9,8 +9,10 @@
 #include "platform/render/MeshBuilders.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,15 +23,13 @@ namespace {
 constexpr float kDepth = TowerShape::DepthCentre;
 constexpr float kSpan = TowerShape::DepthSpan;
 constexpr float kWall = TowerShape::WallThickness;
+constexpr float kDeepSolid = 0.8f;
 constexpr float kBackZ = TowerShape::VisualBack + 0.06f;  // just behind what is drawn of the rods
 
-// The funnel: from beyond the board's outer columns, under the board's bottom edge, down to a
-// mouth just above the first row, narrow enough that every ball leaving it meets the first or
-// second row.
+// The funnel: from beyond the board's outer columns, under the board's bottom edge, down to the
+// first row's walls, so that every ball leaving it meets the first rows.
 constexpr float kFunnelTopX = 5.3f;
 constexpr float kFunnelTopY = 3.3f;
-constexpr float kMouthX = 1.1f;
-constexpr float kMouthY = 1.75f;
 constexpr float kFunnelThickness = 0.12f;
 // Balls kicked across the mouth can climb the far slope; lips at its top keep them in.
 constexpr float kLipTopY = 4.9f;
@@ -39,10 +39,6 @@ const Finish kTrimFinish{{0.86f, 0.89f, 0.95f, 1.0f}, 0.85f, 0.85f};
 const Finish kPanelFinish{{0.80f, 0.85f, 0.93f, 1.0f}, 0.15f, 0.4f};
 const Finish kPanelAltFinish{{0.74f, 0.80f, 0.90f, 1.0f}, 0.15f, 0.4f};
 const Finish kFunnelFinish{{0.98f, 0.74f, 0.20f, 1.0f}, 0.8f, 0.8f};
-
-float FunnelYAt(float absX) {
-  return kMouthY + (absX - kMouthX) / (kFunnelTopX - kMouthX) * (kFunnelTopY - kMouthY);
-}
 
 // A slab from a to b in the x-y plane, solid over the balls' depths, drawn in finish.
 gf::GameObject* Slab(const std::string& name, gf::Transform* parent, glm::vec2 a, glm::vec2 b,
@@ -58,72 +54,158 @@ gf::GameObject* Slab(const std::string& name, gf::Transform* parent, glm::vec2 a
   return slab;
 }
 
-void BuildFunnel(float wallX, gf::Transform* parent) {
+// A slab whose inner face (the balls' side) runs from a to b on the wall of that side, drawn
+// thickness deep, solid solidDepth deep outward. Slabs meet at their inner corners; what gapes
+// between their ends lies outside, out of reach.
+gf::GameObject* WallSlab(const std::string& name, gf::Transform* parent, glm::vec2 a, glm::vec2 b,
+                         float side, float thickness, float solidDepth,
+                         const std::shared_ptr<gf::Material>& material) {
+  const glm::vec2 d = b - a;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  const glm::vec2 left = glm::vec2(-d.y, d.x) / length;  // the node's local +y
+  const float out = left.x * side > 0.0f ? 1.0f : -1.0f;  // local y of the outer side
+  const glm::vec2 mid = 0.5f * (a + b) + 0.5f * solidDepth * out * left;
+  gf::GameObject* slab =
+      Node(name, parent, {mid.x, mid.y, kDepth}, {0.0f, 0.0f, glm::degrees(std::atan2(d.y, d.x))});
+  SolidBox(*slab, {length, solidDepth, kSpan});
+  Shape("face", &slab->transform(), gf::BoxMesh({{length, thickness, TowerShape::VisualSpan}}), material,
+        {0.0f, -out * 0.5f * (solidDepth - thickness), TowerShape::VisualOffset});
+  return slab;
+}
+
+// A round joint at each inner corner of a wall line: slabs meeting at an angle leave a seam at
+// the corner that a fast ball can slip through. It stands at the corner, pushed out along the
+// bisector of the two slabs' outer normals, so it bulges inward by a hair at most.
+std::vector<glm::vec2> JointCentres(const std::vector<glm::vec2>& outline, float side, float radius) {
+  const auto outward = [side](glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 d = glm::normalize(b - a);
+    const glm::vec2 n{d.y, -d.x};
+    return n.x * side < 0.0f ? -n : n;
+  };
+  std::vector<glm::vec2> centres;
+  for (size_t i = 1; i + 1 < outline.size(); ++i) {
+    if (glm::distance(outline[i - 1], outline[i]) < 1e-3f || glm::distance(outline[i], outline[i + 1]) < 1e-3f) continue;
+    const glm::vec2 m = glm::normalize(outward(outline[i - 1], outline[i]) + outward(outline[i], outline[i + 1]));
+    centres.push_back(outline[i] + radius * m);
+  }
+  return centres;
+}
+
+void WallJoint(const std::string& name, gf::Transform* parent, glm::vec2 centre, float radius,
+               const std::shared_ptr<gf::Material>& material) {
+  gf::GameObject* joint = Node(name, parent, {centre.x, centre.y, kDepth});
+  auto* rod = joint->AddComponent<gf::CylinderCollider>();
+  rod->SetAxis(gf::Axis::Z);
+  rod->SetRadius(radius);
+  rod->SetHeight(kSpan);
+  Shape("face", &joint->transform(), gf::CylinderMesh({radius, TowerShape::VisualSpan, 16}), material,
+        {0.0f, 0.0f, TowerShape::VisualOffset}, kAlongZ);
+}
+
+void BuildFunnel(const TowerShape& shape, gf::Transform* parent) {
   gf::GameObject* funnel = Node("Funnel", parent);
   const auto metal = Paint("TowerFunnel", kFunnelFinish);
   const auto wall = Paint("TowerWall", kWallFinish);
-  const float apronTop = FunnelYAt(wallX + kWall);
-  const float apronBottom = TowerShape::RowY(0) + 0.5f * TowerShape::RowGap;
+  const float mouthY = TowerShape::RowY(0) + 0.5f * TowerShape::RowGap;
   for (float side : {-1.0f, 1.0f}) {
     const char* tag = side < 0.0f ? "L" : "R";
-    Slab(fmt::format("slope{0}", tag), &funnel->transform(), {side * kMouthX, kMouthY},
-         {side * kFunnelTopX, kFunnelTopY}, kFunnelThickness, metal);
+    WallSlab(fmt::format("slope{0}", tag), &funnel->transform(), {shape.WallX(0, side), mouthY},
+             {side * kFunnelTopX, kFunnelTopY}, side, kFunnelThickness, kDeepSolid, metal);
+    const std::vector<glm::vec2> mouth{{side * kFunnelTopX, kFunnelTopY}, {shape.WallX(0, side), mouthY},
+                                       {shape.WallX(0, side), mouthY - 0.5f * TowerShape::RowGap}};
+    WallJoint(fmt::format("joint{0}", tag), &funnel->transform(), JointCentres(mouth, side, 0.5f * kWall).front(),
+              0.5f * kWall, wall);
     Slab(fmt::format("lip{0}", tag), &funnel->transform(), {side * (kFunnelTopX + 0.5f * kWall), kFunnelTopY - 0.1f},
          {side * (kFunnelTopX + 0.5f * kWall), kLipTopY}, kWall, wall);
-    // Closes the space under the slope, so that the side walls go on up to the funnel.
-    Slab(fmt::format("apron{0}", tag), &funnel->transform(), {side * (wallX + 0.5f * kWall), apronBottom},
-         {side * (wallX + 0.5f * kWall), apronTop}, kWall, wall);
   }
 }
 
-// A half-rod standing out of a wall at the row's height; it pays nothing.
-void WallBump(gf::Transform* wall, float side) {
-  gf::GameObject* bump = Node("bump", wall, {-side * 0.5f * kWall, 0.0f, 0.0f});
-  auto* rod = bump->AddComponent<gf::CylinderCollider>();
-  rod->SetAxis(gf::Axis::Z);
-  rod->SetRadius(TowerShape::CylinderRadius);
-  rod->SetHeight(kSpan);
-  Shape("rod", &bump->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 24}),
-        Paint("TowerTrim", kTrimFinish), {0.0f, 0.0f, TowerShape::VisualOffset}, kAlongZ);
+// How deep a wall segment is solid. A fast ball sinks up to a step's travel (0.3) into a wall
+// and must still find the inner face the nearest way out, so walls are solid deep where what
+// lies behind them is open: behind a roof over a wider row, and behind a slant that a roof
+// follows closely, lies the tower's own inside, so those stay thin.
+float SolidDepth(const std::vector<glm::vec2>& outline, size_t i, float side) {
+  const glm::vec2 d = outline[i] - outline[i - 1];
+  if (std::abs(d.x) < 1e-4f) return kDeepSolid;
+  if (side * d.x > 0.0f) return kWall;
+  for (size_t j = i + 1; j < outline.size(); ++j) {
+    const glm::vec2 next = outline[j] - outline[j - 1];
+    if (glm::length(next) < 1e-3f) continue;
+    return std::abs(next.x) < 1e-4f && -next.y >= kDeepSolid ? kDeepSolid : kWall;
+  }
+  return kDeepSolid;
+}
+
+struct WallPiece {
+  glm::vec2 a;
+  glm::vec2 b;
+  float solidDepth;
+};
+
+// The segments of one side's wall outline that start in one layer, top down. Segments stay
+// whole: two slabs butted end to end along a slant leave a seam that a ball can dig into.
+std::vector<WallPiece> WallPieces(const std::vector<glm::vec2>& outline, int32_t row, float side) {
+  const float top = TowerShape::RowY(row) + 0.5f * TowerShape::RowGap;
+  const float bottom = top - TowerShape::RowGap;
+  std::vector<WallPiece> pieces;
+  for (size_t i = 1; i < outline.size(); ++i) {
+    const glm::vec2 a = outline[i - 1];
+    const glm::vec2 b = outline[i];
+    if (a.y <= top + 1e-4f && a.y > bottom + 1e-4f && glm::distance(a, b) > 1e-3f) {
+      pieces.push_back({a, b, SolidDepth(outline, i, side)});
+    }
+  }
+  return pieces;
 }
 
 // One layer's side walls, back panel and rail; obstacles of its row go under it too.
-gf::GameObject* BuildLayerPiece(const TowerShape& shape, int32_t row, gf::Transform* parent) {
-  const float wallX = shape.wallInnerX;
+gf::GameObject* BuildLayerPiece(const std::vector<glm::vec2> (&outlines)[2], int32_t row, gf::Transform* parent) {
   const float y = TowerShape::RowY(row);
   gf::GameObject* layer = Node(fmt::format("layer_{0}", row + 1), parent, {0.0f, y, 0.0f});
   const auto wall = Paint("TowerWall", kWallFinish);
   const auto trim = Paint("TowerTrim", kTrimFinish);
-  for (float side : {-1.0f, 1.0f}) {
-    const float x = side * (wallX + 0.5f * kWall);
-    gf::GameObject* w = Node(side < 0.0f ? "wallL" : "wallR", &layer->transform(), {x, 0.0f, kDepth});
-    SolidBox(*w, {kWall, TowerShape::RowGap, kSpan});
-    Shape("face", &w->transform(), gf::BoxMesh({{kWall, TowerShape::RowGap, TowerShape::VisualSpan}}),
-          wall, {0.0f, 0.0f, TowerShape::VisualOffset});
-    if (shape.NeedsWallBump(row, side)) WallBump(&w->transform(), side);
-    // A bright bolt strip on the wall's front edge, one per layer: the tower reads as stacked.
-    Shape("bolt", &w->transform(), gf::CylinderMesh({0.05f, 0.04f, 16}), trim,
-          {0.0f, 0.3f, TowerShape::VisualFront - kDepth - 0.02f}, kFaceCamera);
+  float reach[2] = {0.0f, 0.0f};
+  for (int s = 0; s < 2; ++s) {
+    const float side = s == 0 ? -1.0f : 1.0f;
+    const auto pieces = WallPieces(outlines[s], row, side);
+    const glm::vec2 origin{0.0f, y};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      WallSlab(fmt::format("wall{0}_{1}", side < 0.0f ? "L" : "R", i), &layer->transform(),
+               pieces[i].a - origin, pieces[i].b - origin, side, kWall, pieces[i].solidDepth, wall);
+      reach[s] = std::max({reach[s], side * pieces[i].a.x, side * pieces[i].b.x});
+    }
+    for (const glm::vec2& c : JointCentres(outlines[s], side, 0.5f * kWall)) {
+      const float top = TowerShape::RowY(row) + 0.5f * TowerShape::RowGap;
+      if (c.y <= top + 1e-4f && c.y > top - TowerShape::RowGap + 1e-4f) {
+        WallJoint(fmt::format("joint{0}", side < 0.0f ? "L" : "R"), &layer->transform(), c - origin, 0.5f * kWall, wall);
+      }
+    }
+    // A bright bolt on the wall's front edge, one per layer: the tower reads as stacked.
+    if (!pieces.empty()) {
+      Shape(fmt::format("bolt{0}", side < 0.0f ? "L" : "R"), &layer->transform(), gf::CylinderMesh({0.05f, 0.04f, 16}),
+            trim, {pieces.front().a.x + side * 0.5f * kWall, pieces.front().a.y - y - 0.1f,
+                   TowerShape::VisualFront - 0.02f}, kFaceCamera);
+    }
   }
-  const float width = 2.0f * (wallX + kWall);
+  const float left = -reach[0] - kWall;
+  const float right = reach[1] + kWall;
+  const float width = right - left;
+  const float centre = 0.5f * (left + right);
   Shape("panel", &layer->transform(), gf::BoxMesh({{width, TowerShape::RowGap, 0.1f}}),
         Paint(row % 2 == 0 ? "TowerPanel" : "TowerPanelAlt", row % 2 == 0 ? kPanelFinish : kPanelAltFinish),
-        {0.0f, 0.0f, kBackZ});
+        {centre, 0.0f, kBackZ});
   Shape("rail", &layer->transform(), gf::BoxMesh({{width, 0.05f, 0.06f}}), trim,
-        {0.0f, -0.5f * TowerShape::RowGap, kBackZ - 0.06f});
+        {centre, -0.5f * TowerShape::RowGap, kBackZ - 0.06f});
   return layer;
 }
 
-void AddObstacle(const TowerObstacle& obstacle, float wallX, gf::Transform* layer) {
+void AddObstacle(const TowerShape& shape, const TowerObstacle& obstacle, gf::Transform* layer) {
   switch (obstacle.kind) {
     case TowerObstacle::Kind::Bumper:
-      BuildBumper(layer, {obstacle.x, 0.0f, 0.0f});
+      BuildBumper(layer, {shape.BumperX(obstacle.row, obstacle.side), 0.0f, 0.0f});
       break;
-    case TowerObstacle::Kind::ArmLeft:
-      BuildArm(layer, {-wallX, 0.0f, 0.0f}, true);
-      break;
-    case TowerObstacle::Kind::ArmRight:
-      BuildArm(layer, {wallX, 0.0f, 0.0f}, false);
+    case TowerObstacle::Kind::Arm:
+      BuildArm(layer, {shape.WallX(obstacle.row, obstacle.side), 0.0f, 0.0f}, obstacle.side < 0.0f);
       break;
   }
 }
@@ -149,11 +231,13 @@ gf::GameObject* BuildLayerObject(int32_t worldType, gf::Transform* parent) {
   const TowerShape& shape = TowerShape::Of(worldType);
   gf::GameObject* root = Node(fmt::format("ObjLayer_W{0}", worldType + 1), parent);
   auto* blocks = root->AddComponent<CylinderShapeBlockData>();
-  BuildFunnel(shape.wallInnerX, &root->transform());
+  BuildFunnel(shape, &root->transform());
+  const std::vector<glm::vec2> outlines[2] = {shape.WallOutline(-1.0f, shape.WallLayers()),
+                                              shape.WallOutline(1.0f, shape.WallLayers())};
   for (int32_t row = 0; row < shape.WallLayers(); ++row) {
-    gf::GameObject* layer = BuildLayerPiece(shape, row, &root->transform());
+    gf::GameObject* layer = BuildLayerPiece(outlines, row, &root->transform());
     for (const TowerObstacle& obstacle : shape.obstacles) {
-      if (obstacle.row == row) AddObstacle(obstacle, shape.wallInnerX, &layer->transform());
+      if (obstacle.row == row) AddObstacle(shape, obstacle, &layer->transform());
     }
     // Shown from the layer count that first has this row.
     blocks->ShapeBlock.emplace(row + 1, layer);

@@ -1,3 +1,4 @@
+#include "DropProbe.h"
 #include "TowerModelsTest.h"
 
 #include "frame/Send.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -59,7 +61,11 @@ class TowerDropTest : public TowerModelsTest {
     return drops;
   }
 
-  static void ExpectAllPassed(const std::vector<Drop>& drops, int worldType) {
+  static void ExpectAllPassed(const std::vector<Drop>& drops, int worldType, int32_t layers) {
+    float widest = 0.0f;
+    for (int32_t row = 0; row < layers; ++row) {
+      widest = std::max(widest, TowerShape::Of(worldType).WallHalfWidth(row));
+    }
     for (const Drop& d : drops) {
       SCOPED_TRACE(testing::Message() << "ball dropped at (" << d.start.x << ", " << d.start.y
                                       << ", " << d.start.z << ")");
@@ -67,7 +73,7 @@ class TowerDropTest : public TowerModelsTest {
       EXPECT_GT(contacts[d.ball], 0);
       // It kept its depth and left between the walls.
       EXPECT_FLOAT_EQ(d.last.z, d.start.z);
-      EXPECT_LT(std::abs(d.last.x), TowerShape::Of(worldType).wallInnerX);
+      EXPECT_LT(std::abs(d.last.x), widest);
     }
   }
 
@@ -84,7 +90,7 @@ TEST_F(TowerDropTest, EveryColumnFeedsTheFirstLayersOfWorldTypeZero) {
   // The bottom of the lowest walls.
   const float bottom = TowerShape::RowY(7) - 0.5f;
   const auto drops = DropAll(bottom, 20.0f);
-  ExpectAllPassed(drops, 0);
+  ExpectAllPassed(drops, 0, 8);
 }
 
 TEST_F(TowerDropTest, WholeTowersOfEveryTypeLetEveryBallThrough) {
@@ -105,10 +111,36 @@ TEST_F(TowerDropTest, WholeTowersOfEveryTypeLetEveryBallThrough) {
     StartTower(c.world);
     const float bottom = TowerShape::RowY(c.layers - 1) - 0.5f;
     const auto drops = DropAll(bottom, 90.0f);
-    ExpectAllPassed(drops, c.world % 3);
+    ExpectAllPassed(drops, c.world % 3, c.layers);
     Balls().ClearAllBall();
     Views().SetOff();
   }
+}
+
+// Balls from every board cell, where a full ball gear there drops them, through towers of
+// every type and several sizes: every ball leaves, none rests, each cell's balls touch two thirds
+// of the rows on average, a ball is paid about once a row, and half the balls take less than
+// 0.6 s a layer.
+TEST(TowerDropProbeTest, EveryBallPassesQuicklyTouchingMostRowsAndIsPaidAboutOnceARow) {
+  struct Tower {
+    int32_t type;
+    int32_t layers;
+  };
+  constexpr Tower kTowers[] = {{0, 3}, {0, 10}, {0, 20}, {0, 41}, {1, 3}, {1, 10},
+                               {1, 20}, {1, 41}, {2, 3}, {2, 10}, {2, 20}, {2, 41}};
+  for (const Tower& t : kTowers) {
+    SCOPED_TRACE(testing::Message() << "world type " << t.type << ", " << t.layers << " layers");
+    PrepareDropProbe();
+    const DropProbeResult r = RunDropProbe({t.type, t.layers, 3, false});
+    ASSERT_EQ(r.balls.size(), 48u * 3u);
+    EXPECT_EQ(r.Stuck(), 0);
+    EXPECT_LE(r.MaxRest(), 0.5f);
+    EXPECT_GE(r.MinRowsFraction(), 2.0f / 3.0f - 1e-4f);
+    EXPECT_GE(r.MeanContactsPerRow(), 1.0f);
+    EXPECT_LE(r.MeanContactsPerRow(), 2.0f);
+    EXPECT_LT(r.MedianTimePerLayer(), 0.6f);
+  }
+  PrepareDropProbe();
 }
 
 }  // namespace

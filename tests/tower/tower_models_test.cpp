@@ -11,6 +11,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,49 +107,37 @@ TEST_F(TowerModelsLayoutTest, RowsAreStaggeredAndTheExtensionContinuesThePattern
   }
 }
 
-TEST_F(TowerModelsLayoutTest, EveryCylinderAndBumperStandsInsideItsLayersWallsWithRoomToPass) {
+// A ball (0.36 across) must pass between any rod or bumper and the walls: a narrower pocket
+// would hold it for good, since a push comes only when a contact begins.
+TEST_F(TowerModelsLayoutTest, EveryRodAndBumperLeavesABallRoomToPassTheWalls) {
+  const auto segmentDistance = [](glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 d = b - a;
+    const float t = std::clamp(glm::dot(p - a, d) / std::max(glm::dot(d, d), 1e-9f), 0.0f, 1.0f);
+    return glm::distance(p, a + t * d);
+  };
   for (const TypeCase& c : kTypes) {
     SCOPED_TRACE(testing::Message() << "world type " << c.worldType);
-    const auto rows = AreaRows(c.worldType);
-    gf::GameObject* layers = Make(fmt::format("BallModule/ObjLayer_W{0}", c.worldType + 1).c_str());
-    ASSERT_NE(layers, nullptr);
-    for (size_t r = 0; r < rows.size(); ++r) {
-      SCOPED_TRACE(testing::Message() << "layer " << r + 1);
-      gf::GameObject* layer = layers->Find(fmt::format("layer_{0}", r + 1));
-      ASSERT_NE(layer, nullptr);
-      const auto* left = layer->Find("wallL")->GetComponent<gf::BoxCollider>();
-      const auto* right = layer->Find("wallR")->GetComponent<gf::BoxCollider>();
-      ASSERT_TRUE(left != nullptr && right != nullptr);
-      const float inL = left->transform().position().x + 0.5f * left->size().x;
-      const float inR = right->transform().position().x - 0.5f * right->size().x;
-      // The walls span a ball's every depth.
-      const float zFront = left->transform().position().z - 0.5f * left->size().z;
-      const float zBack = left->transform().position().z + 0.5f * left->size().z;
-      EXPECT_TRUE(zFront < -1.1f - 0.18f && zBack > 0.7f + 0.18f);
-      for (const glm::vec3& p : rows[r]) {
-        // Either side: a lane a ball passes (0.4), never one that could wedge it.
-        EXPECT_GE(p.x - TowerShape::CylinderRadius - inL, 0.4f) << p.x;
-        EXPECT_GE(inR - p.x - TowerShape::CylinderRadius, 0.4f) << p.x;
+    const TowerShape& shape = TowerShape::Of(c.worldType);
+    const int32_t layers = static_cast<int32_t>(shape.rows.size()) + 4;
+    std::vector<std::pair<glm::vec2, float>> round;  // centre, radius
+    std::vector<float> xs;
+    for (int32_t row = 0; row < layers; ++row) {
+      TowerShape::RowXs(row, shape.CountAt(row), xs);
+      for (float x : xs) round.emplace_back(glm::vec2(x, TowerShape::RowY(row)), TowerShape::CylinderRadius);
+    }
+    for (const TowerObstacle& o : shape.obstacles) {
+      if (o.kind == TowerObstacle::Kind::Bumper) {
+        round.emplace_back(glm::vec2(shape.BumperX(o.row, o.side), TowerShape::RowY(o.row)), TowerShape::BumperRadius);
       }
-      // Bumpers and the bumps on the walls, with their radii.
-      std::vector<std::pair<glm::vec3, float>> round;
-      for (gf::Transform* child : layer->transform().children()) {
-        if (child->gameObject().name() == "Bumper") {
-          round.emplace_back(child->position(), TowerShape::BumperRadius);
-        }
-      }
-      for (const char* bump : {"wallL/bump", "wallR/bump"}) {
-        if (gf::GameObject* b = layer->Find(bump)) {
-          round.emplace_back(b->transform().position(), TowerShape::CylinderRadius);
-        }
-      }
-      for (const auto& [b, radius] : round) {
-        for (size_t other = (r == 0 ? 0 : r - 1); other < std::min(rows.size(), r + 2); ++other) {
-          for (const glm::vec3& p : rows[other]) {
-            const float gap = std::hypot(p.x - b.x, p.y - b.y) - radius - TowerShape::CylinderRadius;
-            EXPECT_GE(gap, 0.38f) << "an obstacle at " << b.x << " against a rod at " << p.x;
-          }
-        }
+    }
+    for (float side : {-1.0f, 1.0f}) {
+      const std::vector<glm::vec2> wall = shape.WallOutline(side, layers);
+      for (const auto& [p, radius] : round) {
+        // Inside the walls.
+        EXPECT_GT(side * (shape.WallX(static_cast<int32_t>(std::lround(TowerShape::FirstRowY - p.y)), side) - p.x), 0.0f);
+        float nearest = 1e9f;
+        for (size_t i = 1; i < wall.size(); ++i) nearest = std::min(nearest, segmentDistance(p, wall[i - 1], wall[i]));
+        EXPECT_GE(nearest - radius, 0.4f) << "a rod at (" << p.x << ", " << p.y << ")";
       }
     }
   }
