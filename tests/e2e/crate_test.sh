@@ -5,20 +5,8 @@
 # to 2. Which crate comes depends on the seed, so the seeds are tried until each kind has come.
 source "$(dirname "$0")/e2e_lib.sh"
 
-python3 - "$dir/save.json" <<'PY'
-import json, sys
-ball = [(1, 3, 2, 0)]
-income = [(0, 5, x, y) for x, y in ((1, 0), (1, 1), (3, 0), (3, 1))]
-board = {"gearInfos": [{"GearType": t, "LV": lv, "PosIndex": {"x": x, "y": y}}
-                       for t, lv, x, y in ball + income]}
-props = {"Infos": [{"propType": 0, "belong": order} for order in range(8)]}
-save = {
-    "CurWorldIndex_SAVE_KEY": {"type": "int", "value": 0},
-    "World_0_SAVEKEY": {"type": "string", "value": json.dumps(board)},
-    "World_0_CylinderProp_SAVEKEY": {"type": "string", "value": json.dumps(props)},
-}
-json.dump(save, open(sys.argv[1], "w"), indent=1)
-PY
+# Teleports on eight of the nine cylinders: the ninth is the free one a prop crate fills.
+python3 "$(dirname "$0")/e2e_saves.py" "$dir/save.json" 0
 
 coin="" prop=""
 for seed in $(seq 1 60); do

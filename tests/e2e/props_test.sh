@@ -4,20 +4,7 @@
 # is moved to the free cylinder 8 in the moving mode, and the saved placements follow.
 source "$(dirname "$0")/e2e_lib.sh"
 
-python3 - "$dir/save.json" <<'PY'
-import json, sys
-ball = [(1, 3, 2, 0)]
-income = [(0, 5, x, y) for x, y in ((1, 0), (1, 1), (3, 0), (3, 1))]
-board = {"gearInfos": [{"GearType": t, "LV": lv, "PosIndex": {"x": x, "y": y}}
-                       for t, lv, x, y in ball + income]}
-props = {"Infos": [{"propType": 1, "belong": order} for order in range(8)]}
-save = {
-    "CurWorldIndex_SAVE_KEY": {"type": "int", "value": 0},
-    "World_0_SAVEKEY": {"type": "string", "value": json.dumps(board)},
-    "World_0_CylinderProp_SAVEKEY": {"type": "string", "value": json.dumps(props)},
-}
-json.dump(save, open(sys.argv[1], "w"), indent=1)
-PY
+python3 "$(dirname "$0")/e2e_saves.py" "$dir/save.json" 1
 
 "$game" save import "$dir/save.json" --save-dir "$dir/save" 2>"$dir/import.log" ||
   fail "import failed: $(cat "$dir/import.log")"
@@ -31,15 +18,14 @@ TXT
   fail "run exited non-zero: $(grep -i error "$dir/run.log" | tail -5)"
 "$game" save export --save-dir "$dir/save" >"$dir/after.json" 2>/dev/null
 
-python3 - "$dir/after.json" "$dir/run.log" "$dir/run.out" <<'PY'
-import json, re, sys
+python3 - "$dir/after.json" "$dir/run.log" "$dir/run.out" "$(dirname "$0")" <<'PY'
+import json, sys
+sys.path.insert(0, sys.argv[4])
+from e2e_saves import tower_count
 store = json.load(open(sys.argv[1]))
 cash = float(store.get("0_Gold", {}).get("value", "0"))
 log = open(sys.argv[2]).read() + open(sys.argv[3]).read()
-counts = re.findall(r"Tower: (\d+) cylinder contacts paid ([0-9.e+]+)", log)
-if not counts:
-    sys.exit("FAIL: the tower logged no contact count")
-paid = float(counts[-1][1])
+_, paid = tower_count(log)
 extra = cash - paid
 print(f"cash {cash:.0f}: tower {paid:.0f}, props {extra:.0f}")
 if extra <= 0 or extra % 135 != 0:
