@@ -2,18 +2,17 @@
 
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
-#include "frame/Singleton.h"
 #include "gears/GearModels.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/ProcessState.h"
 #include "tower/BallView.h"
 #include "tower/BallViewMgr.h"
 #include "tower/CylinderPosMgr.h"
@@ -79,11 +78,7 @@ struct Flight {
 }  // namespace
 
 void PrepareDropProbe() {
-  ResetAllSingletons();
-  gf::Scene::Get().Reset();
-  gf::time::Reset();
-  gf::KeyValueStore::Get().OpenInMemory();
-  gf::PhysicsWorld::Get().Reset();
+  ResetProcessState();
   RegisterWorldComponents();
   RegisterTowerComponents();
   gf::RegisterPhysicsComponents();
