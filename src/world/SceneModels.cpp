@@ -111,15 +111,15 @@ void BuildStartPlate(const Palette& p, gf::Transform* root, glm::vec3 centre) {
 void BuildBadge(gf::Transform* lock) {
   gf::GameObject* money = Node("Money", lock);
   gf::Transform* tr = &money->transform();
-  Shape("bg", tr, gf::RoundedQuadMesh({{1.7f, 0.62f}, 0.31f, 8, 0.08f}),
+  Shape("bg", tr, gf::RoundedQuadMesh({{2.0f, 0.62f}, 0.31f, 8, 0.08f}),
         Paint("SceneBadge", {{0.10f, 0.12f, 0.22f, 1.0f}, 0.1f, 0.5f}));
   Shape("coin", tr, Round(0.44f, 0.06f), Paint("SceneBadgeCoin", {{1.0f, 0.78f, 0.22f, 1.0f}}),
-        {-0.56f, 0.0f, -0.05f});
+        {-0.69f, 0.0f, -0.05f});
   Shape("coinFace", tr, Round(0.3f, 0.0f), Paint("SceneBadgeCoinFace", {{1.0f, 0.9f, 0.5f, 1.0f}}),
-        {-0.56f, 0.0f, -0.12f});
+        {-0.69f, 0.0f, -0.12f});
   gf::GameObject* label = Node("txtNum", tr, {0.2f, 0.0f, -0.1f});
   auto* text = label->AddComponent<gf::TextMesh>("0");
-  text->SetFontSize(0.36f);
+  text->SetFontSize(0.33f);
 }
 
 // The padlock of an area that is not the next one to buy.
