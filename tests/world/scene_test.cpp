@@ -1,19 +1,19 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
+#include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "gears/GearInputLinks.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/GameObject.h"
-#include "platform/Template.h"
 #include "platform/Routine.h"
+#include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "support/FreshGameTest.h"
-#include "frame/ToolMgr.h"
 #include "ui/BaseWindow.h"
 #include "world/AreaUnlockTip.h"
 #include "world/BoardView.h"
@@ -222,6 +222,30 @@ TEST_F(SceneTest, TheBadgePulsesOnlyWhileTheCashIsAboveThePriceAndRestartsItsPha
   EXPECT_EQ(waiting.tMP->color(), Constant::Red);
   waiting.Update(0.1f);
   EXPECT_EQ(BadgeScale(waiting), rest);
+}
+
+// Worlds 1 and 4 share model 02; the model handed back by the pool shows world 4's own cells and
+// locks, not what world 1 left on it.
+TEST_F(SceneTest, WorldsOfOneTypeShareTheModelButShowTheirOwnAreas) {
+  Enter(1, 2, 0.0);
+  const std::vector<CellIndex> worldOne = GearPosMgr::Instance().AllUnlockPosIndex(1);
+  const gf::GameObject* model = SceneMgr::Instance().SceneObj;
+  SceneMgr::Instance().SetOff();
+  GearPosMgr::Instance().SetOff();
+  gf::time::BeginFrame(1.0f / 60.0f);  // the pool hands a model back from the next frame on
+  Enter(4, 0, 0.0);
+  EXPECT_EQ(SceneMgr::Instance().SceneObj, model);
+  const std::vector<CellIndex>& worldFour = GearPosMgr::Instance().AllUnlockPosIndex(4);
+  ASSERT_LT(worldFour.size(), worldOne.size());
+  size_t shown = 0;
+  for (const auto& [cell, decoration] : SceneMgr::Instance().Modle) {
+    const bool open = std::find(worldFour.begin(), worldFour.end(), cell) != worldFour.end();
+    EXPECT_EQ(decoration->activeSelf(), open) << cell.x << "," << cell.y;
+    shown += decoration->activeSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(shown, worldFour.size());
+  EXPECT_TRUE(Locks().UnlockGameobh[0].gameObject->activeSelf());
+  EXPECT_EQ(Locks().CurUnlockArea, &Locks().UnlockGameobh[0]);
 }
 
 TEST_F(SceneTest, LeavingPlayReturnsTheModelAndUnhooksTheLocks) {
