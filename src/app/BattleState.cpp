@@ -19,9 +19,8 @@
 #include "tower/CylinderViewMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "platform/Log.h"
-#include "world/BoardBackdrop.h"
+#include "world/SceneMgr.h"
 
-#include <vector>
 
 BattleState* BattleState::Instance = nullptr;
 
@@ -37,7 +36,7 @@ BattleState::~BattleState() {
 }
 
 void BattleState::Start() {
-  BuildBoardStandIn();
+  SceneMgr::Instance().SetUp();
   GearStoneMgr::Instance().InitMsg();
   GearStoneBuyTimeMgr::Instance().InitMsg();
   GearMgr::Instance().SetUp();
@@ -56,6 +55,7 @@ void BattleState::Update(float mul) {
   if (stateMachine.CurState() == BattleStateType::InBattle) FlyRewardMgr::Instance().Update();
   DelayCallBackMgr::Instance().Update();
   EaseAnimMgr::Instance().Update();
+  SceneMgr::Instance().Update();
   CylinderWorldInfoMgr::Instance().Update();
 }
 
@@ -66,22 +66,11 @@ void BattleState::Over() {
   GearMgr::Instance().SetOff();
   GearPosMgr::Instance().logUnlockAreaIndex = -1;
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  SceneMgr::Instance().SetOff();
   CylinderWorldInfoMgr::Instance().LogPropTime(PropViewMgr::Instance().CDSnapshot());
   PropViewMgr::Instance().SetOff();
   CylinderViewMgr::Instance().ClearMsg();
   CylinderViewMgr::Instance().ClearView();
   BallViewMgr::Instance().SetOff();
   CylinderWorldInfoMgr::Instance().ClearMsg();
-  gf::GameObject::Destroy(boardTiles);
-  boardTiles = nullptr;
-}
-
-void BattleState::BuildBoardStandIn() {
-  GearPosMgr& cells = GearPosMgr::Instance();
-  std::vector<glm::vec3> centres;
-  for (CellIndex c : cells.AllUnlockPosIndex(GearWorldInfoMgr::Instance().CurWorldIndex())) {
-    centres.push_back(cells.Index2Pos(c));
-  }
-  centres.push_back(cells.Index2Pos(cells.Center()));
-  boardTiles = BuildBoardTiles(nullptr, centres);
 }

@@ -6,10 +6,6 @@
 #include "frame/GameState.h"
 #include "frame/StateMachine.h"
 
-namespace gf {
-class GameObject;
-}
-
 class BattleState : public BaseState {
  public:
   // The last BattleState constructed.
@@ -27,9 +23,5 @@ class BattleState : public BaseState {
   void ChangeToInBattleState() { stateMachine.ChangeState(BattleStateType::InBattle); }
 
  private:
-  // Tiles under the open cells until the world models arrive.
-  void BuildBoardStandIn();
-
   StateMachine<BattleStateType> stateMachine;
-  gf::GameObject* boardTiles = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "tower/TowerModels.h"
 #include "ui/GameWindows.h"
 #include "ui/UiWindows.h"
+#include "world/SceneModels.h"
 #include "world/WorldComponents.h"
 
 void RegisterGameComponents() {
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
   RegisterWorldComponents();
   RegisterAnimationComponents();
   RegisterGearModels();
+  RegisterSceneModels();
   RegisterTowerComponents();
   RegisterTowerModels();
   RegisterPropModels();

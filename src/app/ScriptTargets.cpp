@@ -9,6 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderViewMgr.h"
+#include "world/SceneMgr.h"
+#include "world/SceneRectClickProxy.h"
 
 #include <charconv>
 #include <span>
@@ -55,6 +57,17 @@ std::optional<glm::vec2> CylinderScreenPoint(int32_t order) {
   return point;
 }
 
+std::optional<glm::vec2> LockScreenPoint(int32_t n) {
+  const gf::Camera* camera = gf::Camera::Main();
+  const auto& locks = SceneMgr::Instance().unlockAreaCtr.UnlockGameobh;
+  if (camera == nullptr || n < 1 || n > int32_t(locks.size())) return std::nullopt;
+  const UnlockArea& lock = locks[size_t(n - 1)];
+  if (!lock.gameObject->activeInHierarchy() || lock.sceneRectClickProxy == nullptr) {
+    return std::nullopt;
+  }
+  return glm::vec2(camera->WorldToScreenPoint(lock.sceneRectClickProxy->GetCenter()));
+}
+
 void RegisterScriptTargets() {
   gf::script::SetTargetResolver(
       "cell", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
@@ -65,5 +78,10 @@ void RegisterScriptTargets() {
       "cylinder", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
         if (args.size() != 1) return std::nullopt;
         return CylinderScreenPoint(WholeNumber(args[0]));
+      });
+  gf::script::SetTargetResolver(
+      "lock", [](std::span<const std::string> args) -> std::optional<glm::vec2> {
+        if (args.size() != 1) return std::nullopt;
+        return LockScreenPoint(WholeNumber(args[0]));
       });
 }

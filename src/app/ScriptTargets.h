@@ -1,6 +1,7 @@
 // The targets scripted input can aim at that the game knows how to find. "cell X Y" is the
 // screen point of a board cell; "cylinder N" the tower's cylinder of order N, or for N one past
-// the last owned cylinder the button that buys it. The interface adds "ui PATH" itself.
+// the last owned cylinder the button that buys it; "lock N" the middle of the tap area of board
+// area N's lock. The interface adds "ui PATH" itself.
 #pragma once
 
 #include "geometry/CellIndex.h"
@@ -19,3 +20,5 @@ std::optional<glm::vec2> CellScreenPoint(CellIndex cell);
 // Where cylinder `order` (or, one past the last, the layer button) shows; nothing while it is
 // off screen or not there.
 std::optional<glm::vec2> CylinderScreenPoint(int32_t order);
+// Where the lock of area n (1 ... 5) shows; nothing while it is hidden (its area is open).
+std::optional<glm::vec2> LockScreenPoint(int32_t n);

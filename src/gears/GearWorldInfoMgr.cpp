@@ -1,6 +1,9 @@
 #include "gears/GearWorldInfoMgr.h"
 
+#include "economy/CurrencyMgr.h"
 #include "frame/Send.h"
+#include "gears/Constant.h"
+#include "monetization/ZorAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 
@@ -51,4 +54,16 @@ void GearWorldInfoMgr::SaveCurWorld() { GetCurWorldInfo().Save(); }
 void GearWorldInfoMgr::UnlockNextWorld() {
   SetHasUnlockWorld(std::min(HasUnlockWorld() + 1, MaxWorld));
   Send::SendMsg(SendType::WorldUnlock, MsgArgs{HasUnlockWorld()});
+}
+
+void GearWorldInfoMgr::CallUnlockArea() {
+  GearWorldInfo& world = GetCurWorldInfo();
+  if (world.HasUnlockGearArea >= GearWorldInfo::MaxArea) return;  // nothing left to buy
+  const double price = Constant::GetAreaUnlockPrice(world.HasUnlockGearArea + 1);
+  CurrencyMgr& cash = CurrencyMgr::Instance();
+  if (cash.Gold() < price) return;
+  cash.MinusCoin(price);
+  world.UnlockArea();
+  ZorAdMgr::Instance().ShowInterstitialAD(ADType::WhenAddArea);
+  Send::SendMsg(SendType::AreaUnlock, MsgArgs{world.HasUnlockGearArea});
 }

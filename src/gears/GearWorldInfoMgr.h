@@ -34,6 +34,9 @@ class GearWorldInfoMgr : public Singleton<GearWorldInfoMgr> {
 
   // Sends SendType::WorldUnlock with the new highest unlocked world.
   void UnlockNextWorld();
+  // Buys the current world's next board area when the cash covers its price: pays, saves,
+  // asks for the area's interstitial and sends SendType::AreaUnlock with the new area count.
+  void CallUnlockArea();
 
   std::map<int32_t, std::unique_ptr<GearWorldInfo>> GearWorldInfos;
 

@@ -1,7 +1,7 @@
 // Timed pointer input read from a text file, so that headless runs and tests click, drag and
 // quit like a player. One command a line, "at TIME ACTION ...", TIME in seconds of game time
 // from the start; "#" starts a comment. A target is a screen point "X Y" (drawable pixels,
-// origin top-left) or a named target ("ui PATH", "cell X Y", "cylinder N") that the game
+// origin top-left) or a named target ("ui PATH", "cell X Y", "cylinder N", "lock N") that the game
 // resolves when its time comes (platform/TargetResolvers.h).
 //
 //   at T tap TARGET                 press on the frame at T, release on the next

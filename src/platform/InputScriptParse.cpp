@@ -23,6 +23,7 @@ constexpr TargetKind kTargetKinds[] = {
     {"ui", 1, false},
     {"cell", 2, true},
     {"cylinder", 1, true},
+    {"lock", 1, true},
 };
 
 struct ActionWord {
@@ -37,7 +38,7 @@ constexpr ActionWord kActions[] = {
 };
 
 constexpr std::string_view kActionList = "tap, press, move, release, drag or quit";
-constexpr std::string_view kTargetForms = "X Y, ui PATH, cell X Y or cylinder N";
+constexpr std::string_view kTargetForms = "X Y, ui PATH, cell X Y, cylinder N or lock N";
 
 std::optional<double> ParseNumber(std::string_view word) {
   double value = 0.0;

@@ -1,0 +1,208 @@
+#include "world/SceneModels.h"
+
+#include "gears/GearPosMgr.h"
+#include "gears/GearWorldInfo.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+#include "platform/render/MeshBuilders.h"
+#include "platform/render/ModelKit.h"
+#include "platform/render/TextMesh.h"
+#include "world/SceneRectClickProxy.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include <limits>
+#include <map>
+#include <vector>
+
+using namespace gf::model_kit;
+
+namespace {
+
+constexpr int kWorldTypes = 3;
+constexpr float kCell = 1.4f;
+constexpr float kLockDepth = -1.2f;  // just in front of the gear models, so a lock is never hidden
+// The board's frame: 7 x 7 cells around (0, 8.2) and a margin.
+constexpr glm::vec2 kBoardCentre{0.0f, 8.2f};
+constexpr float kBoardSize = 7.0f * kCell + 0.5f;
+
+// One look per world type: a cool foundry, a warm copper works, a green glasshouse.
+struct Palette {
+  const char* name;
+  glm::vec4 plate;   // the board's base
+  glm::vec4 rim;     // its frame and the tower's pillars
+  glm::vec4 cell;    // an open cell's socket
+  glm::vec4 inset;   // its lighter face
+  glm::vec4 accent;  // bolts and trims
+};
+
+const Palette kPalettes[kWorldTypes] = {
+    {"Foundry", {0.30f, 0.38f, 0.56f, 1.0f}, {0.20f, 0.25f, 0.38f, 1.0f},
+     {0.78f, 0.83f, 0.93f, 1.0f}, {0.91f, 0.93f, 0.98f, 1.0f}, {0.96f, 0.76f, 0.30f, 1.0f}},
+    {"Copper", {0.62f, 0.36f, 0.24f, 1.0f}, {0.42f, 0.22f, 0.15f, 1.0f},
+     {0.95f, 0.84f, 0.70f, 1.0f}, {0.99f, 0.93f, 0.84f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f}},
+    {"Glasshouse", {0.16f, 0.47f, 0.44f, 1.0f}, {0.10f, 0.30f, 0.30f, 1.0f},
+     {0.76f, 0.92f, 0.86f, 1.0f}, {0.90f, 0.98f, 0.94f, 1.0f}, {0.98f, 0.86f, 0.42f, 1.0f}},
+};
+
+std::shared_ptr<gf::Material> Tinted(const Palette& p, const char* part, const glm::vec4& color,
+                                     float metallic = 0.2f, float smoothness = 0.45f) {
+  return Paint(fmt::format("Scene{0}{1}", p.name, part), {color, metallic, smoothness});
+}
+
+std::shared_ptr<const gf::Mesh> Round(float size, float depth) {
+  return gf::RoundedQuadMesh({{size, size}, size / 2.0f, 12, depth});
+}
+
+std::shared_ptr<const gf::Mesh> SlotMesh(float size) {
+  return gf::RoundedQuadMesh({{size, size}, 0.2f, 6, 0.0f});
+}
+
+// The board plate with its frame and corner bolts, and the pillars down the sides of the tower.
+void BuildBackdrop(const Palette& p, gf::Transform* root) {
+  gf::GameObject* backdrop = Node("Backdrop", root);
+  gf::Transform* tr = &backdrop->transform();
+  const glm::vec3 centre(kBoardCentre, 0.0f);
+  Shape("rim", tr, gf::RoundedQuadMesh({{kBoardSize + 0.6f, kBoardSize + 0.6f}, 0.6f, 8, 0.3f}),
+        Tinted(p, "Rim", p.rim, 0.6f, 0.6f), centre + glm::vec3(0.0f, 0.0f, 0.45f));
+  Shape("plate", tr, gf::RoundedQuadMesh({{kBoardSize, kBoardSize}, 0.4f, 8, 0.2f}),
+        Tinted(p, "Plate", p.plate), centre + glm::vec3(0.0f, 0.0f, 0.3f));
+  const float corner = kBoardSize / 2.0f + 0.05f;
+  for (const glm::vec2 sign : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1),
+                               glm::vec2(1, 1)}) {
+    Shape("bolt", tr, Round(0.34f, 0.12f), Tinted(p, "Bolt", p.accent, 0.9f, 0.8f),
+          centre + glm::vec3(sign * corner, 0.3f));
+  }
+  // Pillars and light cross beams behind the tower, as deep as the tallest tower goes.
+  constexpr float kTop = 3.2f;
+  constexpr float kBottom = -70.0f;
+  const auto pillar = gf::BoxMesh({{0.42f, kTop - kBottom, 0.4f}});
+  for (const float x : {-5.55f, 5.55f}) {
+    Shape("pillar", tr, pillar, Tinted(p, "Rim", p.rim, 0.6f, 0.6f),
+          {x, (kTop + kBottom) / 2.0f, 0.9f});
+  }
+  const auto beam = gf::BoxMesh({{11.1f, 0.16f, 0.1f}});
+  const glm::vec4 faint = glm::mix(p.plate, glm::vec4(1.0f), 0.35f);
+  for (float y = kTop - 2.5f; y > kBottom; y -= 6.0f) {
+    Shape("beam", tr, beam, Tinted(p, "Beam", faint), {0.0f, y, 1.4f});
+  }
+}
+
+// An open cell's socket: a slab behind the board plane with a lighter face.
+void BuildCell(const Palette& p, gf::Transform* group, CellIndex cell, glm::vec3 centre) {
+  gf::GameObject* socket =
+      Shape(fmt::format("Cell_{0}_{1}", cell.x, cell.y), group,
+            gf::RoundedQuadMesh({{1.3f, 1.3f}, 0.24f, 6, 0.18f}), Tinted(p, "Cell", p.cell));
+  socket->transform().SetPosition({centre.x, centre.y, 0.0f});
+  Shape("inset", &socket->transform(), gf::RoundedQuadMesh({{1.08f, 1.08f}, 0.18f, 6, 0.0f}),
+        Tinted(p, "CellInset", p.inset), {0.0f, 0.0f, -0.01f});
+}
+
+void BuildStartPlate(const Palette& p, gf::Transform* root, glm::vec3 centre) {
+  gf::GameObject* plate = Shape("StartPlate", root, Round(1.3f, 0.18f),
+                                Tinted(p, "StartPlate", p.rim, 0.6f, 0.6f));
+  plate->transform().SetPosition({centre.x, centre.y, 0.0f});
+  Shape("ring", &plate->transform(), gf::DiscMesh({0.6f, 0.5f, 48}),
+        Tinted(p, "Bolt", p.accent, 0.9f, 0.8f), {0.0f, 0.0f, -0.01f});
+}
+
+// The price badge: a dark pill with a coin and the price ("txtNum").
+void BuildBadge(gf::Transform* lock) {
+  gf::GameObject* money = Node("Money", lock);
+  gf::Transform* tr = &money->transform();
+  Shape("bg", tr, gf::RoundedQuadMesh({{2.0f, 0.62f}, 0.31f, 8, 0.08f}),
+        Paint("SceneBadge", {{0.10f, 0.12f, 0.22f, 1.0f}, 0.1f, 0.5f}));
+  Shape("coin", tr, Round(0.44f, 0.06f), Paint("SceneBadgeCoin", {{1.0f, 0.78f, 0.22f, 1.0f}}),
+        {-0.69f, 0.0f, -0.05f});
+  Shape("coinFace", tr, Round(0.3f, 0.0f), Paint("SceneBadgeCoinFace", {{1.0f, 0.9f, 0.5f, 1.0f}}),
+        {-0.69f, 0.0f, -0.12f});
+  gf::GameObject* label = Node("txtNum", tr, {0.2f, 0.0f, -0.1f});
+  auto* text = label->AddComponent<gf::TextMesh>("0");
+  text->SetFontSize(0.33f);
+}
+
+// The padlock of an area that is not the next one to buy.
+void BuildPadlock(const Palette& p, gf::Transform* lock) {
+  gf::GameObject* padlock = Node("iconLock", lock);
+  padlock->transform().SetLocalScale(glm::vec3(1.35f));
+  gf::Transform* tr = &padlock->transform();
+  const auto steel = Paint("SceneShackle", {{0.80f, 0.83f, 0.88f, 1.0f}, 0.9f, 0.85f});
+  Shape("shackleL", tr, gf::BoxMesh({{0.09f, 0.34f, 0.09f}}), steel, {-0.17f, 0.3f, 0.0f});
+  Shape("shackleR", tr, gf::BoxMesh({{0.09f, 0.34f, 0.09f}}), steel, {0.17f, 0.3f, 0.0f});
+  Shape("shackleTop", tr, gf::BoxMesh({{0.43f, 0.09f, 0.09f}}), steel, {0.0f, 0.45f, 0.0f});
+  Shape("body", tr, gf::RoundedQuadMesh({{0.66f, 0.52f}, 0.1f, 6, 0.16f}),
+        Tinted(p, "Padlock", p.accent, 0.85f, 0.8f), {0.0f, 0.0f, -0.05f});
+  Shape("keyhole", tr, Round(0.13f, 0.0f), Paint("SceneKeyhole", {{0.08f, 0.08f, 0.12f, 1.0f}}),
+        {0.0f, 0.03f, -0.07f});
+}
+
+void BuildLock(const Palette& p, gf::Transform* lockRoot, int32_t n, glm::vec3 centre) {
+  gf::GameObject* lock = Node(fmt::format("Area_0{0}", n), lockRoot);
+  lock->transform().SetPosition({centre.x, centre.y, kLockDepth});
+  auto* tapArea = lock->AddComponent<SceneRectClickProxy>();
+  tapArea->Rect = {kCell, kCell, 0.0f};
+  BuildBadge(&lock->transform());
+  BuildPadlock(p, &lock->transform());
+}
+
+// The lock of an area stands on the area's cell nearest to the area's middle.
+glm::vec3 LockCentre(const std::vector<glm::vec3>& cells) {
+  glm::vec3 middle(0.0f);
+  for (const glm::vec3& c : cells) middle += c;
+  middle /= float(cells.size());
+  glm::vec3 best = cells.front();
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const glm::vec3& c : cells) {
+    const float d = glm::distance(c, middle);
+    if (d < bestDistance - 1e-4f) {
+      bestDistance = d;
+      best = c;
+    }
+  }
+  return best;
+}
+
+gf::GameObject* BuildScene(int type, gf::Transform* parent) {
+  const Palette& p = kPalettes[type];
+  gf::GameObject* root = Node(fmt::format("Scene_{0:02}", type + 1), parent);
+  BuildBackdrop(p, &root->transform());
+
+  GearPosMgr& board = GearPosMgr::Instance();
+  const CellIndex start = GearPosMgr::CenterOfType(type);
+  gf::GameObject* gears = Node("Gears", &root->transform());
+  std::map<int32_t, gf::GameObject*> rows;
+  std::map<int32_t, std::vector<glm::vec3>> areas;
+  std::map<CellIndex, glm::vec3> cells(board.pos.begin(), board.pos.end());  // layout order
+  for (const auto& [cell, centre] : cells) {
+    if (cell == start) {
+      BuildStartPlate(p, &root->transform(), centre);
+      continue;
+    }
+    gf::GameObject*& row = rows[cell.y];
+    if (row == nullptr) row = Node(fmt::format("Row_{0}", cell.y), &gears->transform());
+    BuildCell(p, &row->transform(), cell, centre);
+    // A faint socket on the plate keeps the board's shape readable while the cell is closed.
+    Shape("slot", &root->Find("Backdrop")->transform(), SlotMesh(1.22f),
+          Tinted(p, "Slot", glm::mix(p.plate, p.rim, 0.45f)), {centre.x, centre.y, 0.28f});
+    areas[board.GetAreaIndex(cell, type)].push_back(centre);
+  }
+
+  gf::GameObject* lockRoot = Node("Lock", &root->transform());
+  for (int32_t n = 1; n <= GearWorldInfo::MaxArea; ++n) {
+    const auto it = areas.find(n);
+    BuildLock(p, &lockRoot->transform(), n,
+              it != areas.end() ? LockCentre(it->second) : glm::vec3(kBoardCentre, 0.0f));
+  }
+  return root;
+}
+
+}  // namespace
+
+void RegisterSceneModels() {
+  for (int type = 0; type < kWorldTypes; ++type) {
+    gf::TemplateLibrary::Get().RegisterFactory(
+        fmt::format("SceneModule/Scene_{0:02}", type + 1),
+        [type](gf::Transform* parent) { return BuildScene(type, parent); });
+  }
+}
