@@ -32,6 +32,7 @@
 #include "rendering/MirageRenderCTR.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
+#include "ui/BlackFocusWindow.h"
 #include "ui/FlyRewardProxyWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/BoardView.h"
@@ -76,6 +77,14 @@ void Launch::Start() {
   GameStateMgr& game = GameStateMgr::Instance();
   game.loadingStateFactory = [] { return std::make_unique<LoadingState>(); };
   game.battleStateFactory = [] { return std::make_unique<BattleState>(); };
+  game.setWorld = [](int32_t index) { GearWorldInfoMgr::Instance().SetCurWorldIndex(index); };
+  game.coverScreen = [](std::function<void()> whenCovered) {
+    if (BlackFocusWindow* iris = BlackFocusWindow::Instance()) {
+      iris->OpenBlack(std::move(whenCovered), {0.5f, 0.5f}, true, 1.0f);
+    } else {
+      whenCovered();
+    }
+  };
   game.Init();
   game.SwitchState(GameState::Loading);
   RefDataMgr::Instance().InitBasic();

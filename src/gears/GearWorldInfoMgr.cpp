@@ -1,5 +1,6 @@
 #include "gears/GearWorldInfoMgr.h"
 
+#include "frame/GameStateMgr.h"
 #include "frame/Send.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
@@ -51,4 +52,9 @@ void GearWorldInfoMgr::SaveCurWorld() { GetCurWorldInfo().Save(); }
 void GearWorldInfoMgr::UnlockNextWorld() {
   SetHasUnlockWorld(std::min(HasUnlockWorld() + 1, MaxWorld));
   Send::SendMsg(SendType::WorldUnlock, MsgArgs{HasUnlockWorld()});
+}
+
+// The props' cooldowns are logged by the playing state as it ends, so they are not logged here.
+void GearWorldInfoMgr::TurnToWorld(int32_t index) {
+  GameStateMgr::Instance().SwitchToWorld(std::clamp(index, 0, MaxWorld));
 }

@@ -13,6 +13,7 @@
 #include "ui/GearUpgradeWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MovePropTipWindow.h"
+#include "ui/NewWorldWindow.h"
 #include "ui/UiWindows.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,7 @@ void RegisterGameWindows() {
   RegisterWindow<MovePropTipWindow>();
   RegisterWindow<FlyRewardProxyWindow>();
   RegisterWindow<FlyRewardWindow>();
+  RegisterWindow<NewWorldWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }
