@@ -53,6 +53,7 @@ void IrisTriangles(glm::vec2 size, glm::vec2 center, float process, std::vector<
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     const glm::vec2 a0 = point(angles[i], false), a1 = point(angles[i + 1], false);
     const glm::vec2 b0 = point(angles[i], true), b1 = point(angles[i + 1], true);
+    if (a0 == b0 && a1 == b1) continue;  // the hole reaches past the edge here
     out.insert(out.end(), {a0, b0, b1, a0, b1, a1});
   }
 }
