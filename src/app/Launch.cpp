@@ -17,6 +17,7 @@
 #include "gears/GearInputSelect.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "gears/ShowNewGearMgr.h"
 #include "localization/LanguageMgr.h"
 #include "monetization/NotAdsMgr.h"
 #include "monetization/ZorAdMgr.h"
@@ -34,6 +35,7 @@
 #include "tower/CylinderWorldInfoMgr.h"
 #include "ui/BlackFocusWindow.h"
 #include "ui/FlyRewardProxyWindow.h"
+#include "ui/NewGearWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/BoardView.h"
 
@@ -103,6 +105,11 @@ void Launch::Start() {
   NotAdsMgr::Instance().init();
   BoostModule::Instance().Init();
 
+  ShowNewGearMgr::Instance().showNewGear = [](GearType type, int32_t lv) {
+    WindowMgr::Instance().OpenWindow<NewGearWindow>();
+    if (NewGearWindow* reveal = NewGearWindow::Instance()) reveal->ShowLV(type, lv);
+  };
+  ShowNewGearMgr::Instance().Init();
   PropMgr::Instance().Init();
   FlyRewardMgr::Instance().Init();
   FlyRewardMgr::Instance().openCrateWindow = [] { WindowMgr::Instance().OpenWindow<FlyRewardProxyWindow>(); };
