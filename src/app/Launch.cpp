@@ -17,6 +17,7 @@
 #include "gears/GearInputSelect.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "gears/ShowNewGearMgr.h"
 #include "localization/LanguageMgr.h"
 #include "monetization/NotAdsMgr.h"
 #include "monetization/ZorAdMgr.h"
@@ -32,7 +33,9 @@
 #include "rendering/MirageRenderCTR.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
+#include "ui/BlackFocusWindow.h"
 #include "ui/FlyRewardProxyWindow.h"
+#include "ui/NewGearWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/BoardView.h"
 
@@ -76,6 +79,14 @@ void Launch::Start() {
   GameStateMgr& game = GameStateMgr::Instance();
   game.loadingStateFactory = [] { return std::make_unique<LoadingState>(); };
   game.battleStateFactory = [] { return std::make_unique<BattleState>(); };
+  game.setWorld = [](int32_t index) { GearWorldInfoMgr::Instance().SetCurWorldIndex(index); };
+  game.coverScreen = [](std::function<void()> whenCovered) {
+    if (BlackFocusWindow* iris = BlackFocusWindow::Instance()) {
+      iris->OpenBlack(std::move(whenCovered), {0.5f, 0.5f}, true, 1.0f);
+    } else {
+      whenCovered();
+    }
+  };
   game.Init();
   game.SwitchState(GameState::Loading);
   RefDataMgr::Instance().InitBasic();
@@ -94,6 +105,11 @@ void Launch::Start() {
   NotAdsMgr::Instance().init();
   BoostModule::Instance().Init();
 
+  ShowNewGearMgr::Instance().showNewGear = [](GearType type, int32_t lv) {
+    WindowMgr::Instance().OpenWindow<NewGearWindow>();
+    if (NewGearWindow* reveal = NewGearWindow::Instance()) reveal->ShowLV(type, lv);
+  };
+  ShowNewGearMgr::Instance().Init();
   PropMgr::Instance().Init();
   FlyRewardMgr::Instance().Init();
   FlyRewardMgr::Instance().openCrateWindow = [] { WindowMgr::Instance().OpenWindow<FlyRewardProxyWindow>(); };

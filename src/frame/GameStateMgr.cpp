@@ -1,6 +1,8 @@
 #include "frame/GameStateMgr.h"
 
 #include "frame/CameraMgr.h"
+#include "frame/PlayerInputMgr.h"
+#include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
 #include "platform/Log.h"
@@ -39,4 +41,19 @@ void GameStateMgr::StartGame() {
 void GameStateMgr::Update() {
   GetStateMachine.Update(gf::time::DeltaTime());
   CameraMgr::Instance().Update();
+}
+
+void GameStateMgr::SwitchToWorld(int32_t index) {
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  auto change = [this, index] {
+    SwitchState(GameState::Menu);
+    if (setWorld) setWorld(index);
+    SwitchState(GameState::Battle);
+    Send::SendMsg(SendType::WorldChange, MsgArgs::Empty());
+  };
+  if (coverScreen) {
+    coverScreen(change);
+  } else {
+    change();
+  }
 }

@@ -7,6 +7,7 @@
 #include "frame/Singleton.h"
 #include "frame/StateMachine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,11 @@ class GameStateMgr : public Singleton<GameStateMgr> {
   using StateFactory = std::function<std::unique_ptr<BaseState>()>;
   StateFactory loadingStateFactory;
   StateFactory battleStateFactory;
+  // Covers the screen and runs the given action once it is covered (the iris); without one
+  // the action runs at once.
+  std::function<void(std::function<void()>)> coverScreen;
+  // Makes index the played world (the gear records keep it).
+  std::function<void(int32_t)> setWorld;
 
   StateMachine<GameState> GetStateMachine;
 
@@ -30,5 +36,7 @@ class GameStateMgr : public Singleton<GameStateMgr> {
   // Battle follows 1.0 second later.
   void StartGame();
   void Update();
+  // Blocks input, covers the screen, then tears the played world down and sets world index up.
+  void SwitchToWorld(int32_t index);
   GameState CurState() const { return GetStateMachine.CurState(); }
 };

@@ -1,6 +1,7 @@
 #include "gears/GearWorldInfoMgr.h"
 
 #include "economy/CurrencyMgr.h"
+#include "frame/GameStateMgr.h"
 #include "frame/Send.h"
 #include "gears/Constant.h"
 #include "monetization/ZorAdMgr.h"
@@ -66,4 +67,9 @@ void GearWorldInfoMgr::CallUnlockArea() {
   world.UnlockArea();
   ZorAdMgr::Instance().ShowInterstitialAD(ADType::WhenAddArea);
   Send::SendMsg(SendType::AreaUnlock, MsgArgs{world.HasUnlockGearArea});
+}
+
+// The props' cooldowns are logged by the playing state as it ends, so they are not logged here.
+void GearWorldInfoMgr::TurnToWorld(int32_t index) {
+  GameStateMgr::Instance().SwitchToWorld(std::clamp(index, 0, MaxWorld));
 }

@@ -37,10 +37,15 @@ class GearWorldInfoMgr : public Singleton<GearWorldInfoMgr> {
   // Buys the current world's next board area when the cash covers its price: pays, saves,
   // asks for the area's interstitial and sends SendType::AreaUnlock with the new area count.
   void CallUnlockArea();
+  // Switch to the next (previous) world, staying within 0 ... MaxWorld.
+  void TurnRightWorld() { TurnToWorld(CurWorldIndex() + 1); }
+  void TurnLeftWorld() { TurnToWorld(CurWorldIndex() - 1); }
 
   std::map<int32_t, std::unique_ptr<GearWorldInfo>> GearWorldInfos;
 
  private:
+  void TurnToWorld(int32_t index);
+
   int32_t curWorldIndex_ = 0;
   int32_t hasUnlockWorld_ = 0;  // world 0 is always open
 };

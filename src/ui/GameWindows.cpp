@@ -13,6 +13,8 @@
 #include "ui/GearUpgradeWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MovePropTipWindow.h"
+#include "ui/NewGearWindow.h"
+#include "ui/NewWorldWindow.h"
 #include "ui/UiWindows.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +46,8 @@ void RegisterGameWindows() {
   RegisterWindow<MovePropTipWindow>();
   RegisterWindow<FlyRewardProxyWindow>();
   RegisterWindow<FlyRewardWindow>();
+  RegisterWindow<NewGearWindow>();
+  RegisterWindow<NewWorldWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }

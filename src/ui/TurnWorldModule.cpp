@@ -2,9 +2,9 @@
 
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Button.h"
-#include "ui/OpenLaterWindow.h"
+#include "ui/NewWorldWindow.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 void Show(gf::Button* button, bool shown) {
@@ -35,14 +35,13 @@ void TurnWorldModule::ClearMsg() {
   }
 }
 
-// The world switch itself is not in the game yet.
-void TurnWorldModule::TurnLeft() { gf::log::Info("Switching to the previous world is not in the game yet"); }
+void TurnWorldModule::TurnLeft() { GearWorldInfoMgr::Instance().TurnLeftWorld(); }
 
 void TurnWorldModule::TurnRight() {
   const GearWorldInfoMgr& worlds = GearWorldInfoMgr::Instance();
   if (worlds.HasUnlockWorld() < worlds.CurWorldIndex() + 1) {
-    OpenWindowIfBuilt("NewWorldWindow");
+    WindowMgr::Instance().OpenWindow<NewWorldWindow>();
     return;
   }
-  gf::log::Info("Switching to the next world is not in the game yet");
+  GearWorldInfoMgr::Instance().TurnRightWorld();
 }

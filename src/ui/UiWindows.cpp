@@ -4,6 +4,7 @@
 #include "platform/TargetResolvers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/BlackFocusWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MaskItemView.h"
 #include "ui/MsgTipWindow.h"
@@ -79,6 +80,7 @@ void RegisterUiWindows() {
   library.RegisterComponent("UIRootTwoD", AddUIRoot);
   library.RegisterComponent("OnEnableAnim", AddOnEnableAnim);
   RegisterWindowComponent<MaskItemView>("MaskItemView");
+  RegisterWindowComponent<BlackFocusWindow>("BlackFocusWindow");
   RegisterWindowComponent<LoadingWindow>("LoadingWindow");
   RegisterWindowComponent<MsgTipWindow>("MsgTipWindow");
   gf::script::SetTargetResolver("ui", ResolveUiTarget);

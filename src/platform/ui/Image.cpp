@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/IrisCull.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiMesh.h"
@@ -35,6 +36,11 @@ void Image::Build(const UiFrame& frame, UiMesh& mesh) const {
     return;
   }
   const UiPaint paint{color, cornerRadius_, 0.0f, sprite_};
+  static thread_local std::vector<glm::vec2> iris;
+  if (material_ && IrisOf(*material_, rect.size, iris)) {
+    mesh.AddTriangles(frame.toCanvas, rect, iris, paint);
+    return;
+  }
   if (type_ == ImageType::Filled) {
     static thread_local std::vector<glm::vec2> points;
     FillTriangles(fillMethod_, fillOrigin_, fillAmount_, fillClockwise_, points);

@@ -11,10 +11,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <string_view>
 
 namespace gf {
 
+class Material;
 class Sprite;
 
 enum class ImageType { Simple, Sliced, Filled };
@@ -58,6 +60,10 @@ class Image : public Graphic {
     shadowSoftness_ = softness;
   }
 
+  // A material with "_CullProcess" draws the image as an iris (IrisCull.h); none: plain.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
   void Build(const UiFrame& frame, UiMesh& mesh) const override;
 
  private:
@@ -77,6 +83,7 @@ class Image : public Graphic {
   glm::vec4 shadowColor_{0.0f};
   glm::vec2 shadowOffset_{0.0f};
   float shadowSoftness_ = 0.0f;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace gf

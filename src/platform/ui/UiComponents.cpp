@@ -4,12 +4,14 @@
 #include "platform/Log.h"
 #include "platform/Template.h"
 #include "platform/JsonFields.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/IrisCull.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -77,6 +79,17 @@ FillOrigin Origin(const json& j, FillOrigin fallback) {
                                 {"bottom", FillOrigin::Bottom}, {"top", FillOrigin::Top}}, fallback);
 }
 
+// The shared iris material an image names; its owner takes a copy to move the iris.
+std::shared_ptr<Material> IrisMaterial(const std::string& name) {
+  std::shared_ptr<Material> m = Material::Shared(name, ShaderKind::Unlit);
+  if (!m->HasFloat(kCullProcess)) {
+    m->SetFloat(kCullProcess, 1.0f);
+    m->SetFloat(kCullCenterX, 0.5f);
+    m->SetFloat(kCullCenterY, 0.5f);
+  }
+  return m;
+}
+
 void AddImage(GameObject& o, const json& j) {
   auto* i = o.AddComponent<Image>();
   i->SetColor(Color(j, "color", i->color()));
@@ -95,6 +108,9 @@ void AddImage(GameObject& o, const json& j) {
   i->SetSliceScale(Value(j, "sliceScale", i->sliceScale()));
   i->SetPreserveAspect(Value(j, "preserveAspect", i->preserveAspect()));
   i->SetRaycastTarget(Value(j, "raycastTarget", i->raycastTarget()));
+  if (const std::string material = Value<std::string>(j, "material", ""); !material.empty()) {
+    i->SetMaterial(IrisMaterial(material));
+  }
   if (auto it = j.find("shadow"); it != j.end() && it->is_object()) {
     i->SetShadow(Color(*it, "color", {0, 0, 0, 0.3f}), Vec2(*it, "offset", {0, -6}), Value(*it, "softness", 12.0f));
   }
