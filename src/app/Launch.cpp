@@ -18,7 +18,9 @@
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "localization/LanguageMgr.h"
+#include "monetization/MyIAPMgr.h"
 #include "monetization/NotAdsMgr.h"
+#include "monetization/ShopMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "persistence/RefDataMgr.h"
@@ -92,6 +94,8 @@ void Launch::Start() {
   input.Init();
   ZorAdMgr::Instance().Init();
   NotAdsMgr::Instance().init();
+  ShopMgr::Instance().Init();
+  MyIAPMgr::Instance().Init();
   BoostModule::Instance().Init();
 
   PropMgr::Instance().Init();

@@ -11,8 +11,10 @@
 #include "ui/GearStoreWindow.h"
 #include "ui/KeeyFlyUIZpos.h"
 #include "ui/GearUpgradeWindow.h"
+#include "ui/IAPWaitWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MovePropTipWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/UiWindows.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +46,8 @@ void RegisterGameWindows() {
   RegisterWindow<MovePropTipWindow>();
   RegisterWindow<FlyRewardProxyWindow>();
   RegisterWindow<FlyRewardWindow>();
+  RegisterWindow<ShopWindow>();
+  RegisterWindow<IAPWaitWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }
