@@ -20,7 +20,9 @@
 #include "localization/LanguageMgr.h"
 #include "monetization/MyIAPMgr.h"
 #include "monetization/NotAdsMgr.h"
+#include "monetization/RateMgr.h"
 #include "monetization/ShopMgr.h"
+#include "monetization/UploadMesMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "persistence/RefDataMgr.h"
@@ -96,6 +98,7 @@ void Launch::Start() {
   NotAdsMgr::Instance().init();
   ShopMgr::Instance().Init();
   MyIAPMgr::Instance().Init();
+  RateMgr::Instance().Init();
   BoostModule::Instance().Init();
 
   PropMgr::Instance().Init();
@@ -104,6 +107,7 @@ void Launch::Start() {
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();
   CylinderWorldInfoMgr::Instance().Init();
+  UploadMesMgr::Instance().Init();
 
   CurrencyMgr::Instance();  // its constructor loads the balances
 

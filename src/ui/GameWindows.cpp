@@ -14,6 +14,7 @@
 #include "ui/IAPWaitWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MovePropTipWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/UiWindows.h"
 
@@ -48,6 +49,7 @@ void RegisterGameWindows() {
   RegisterWindow<FlyRewardWindow>();
   RegisterWindow<ShopWindow>();
   RegisterWindow<IAPWaitWindow>();
+  RegisterWindow<RateWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }

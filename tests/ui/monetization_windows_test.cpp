@@ -1,14 +1,18 @@
-// The shop and purchase-wait windows from their shipped templates: the board takes no input
-// while the shop is open, the product views show the prices and what each pays, and the wait
-// window reports the store's answer or, without one, lets the player close it after 5 s.
+// The shop, purchase-wait and rating windows from their shipped templates: the board takes no
+// input while the shop is open, the product views show the prices and what each pays, the wait
+// window reports the store's answer or, without one, lets the player close it after 5 s, and
+// the rating window opens once.
 #include "frame/PlayerInputMgr.h"
 #include "frame/Send.h"
+#include "frame/TimeModule.h"
 #include "monetization/MyIAPMgr.h"
+#include "monetization/RateMgr.h"
 #include "monetization/ShopMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/publisher/Publisher.h"
@@ -19,6 +23,7 @@
 #include "support/FreshGameTest.h"
 #include "ui/GameWindows.h"
 #include "ui/IAPWaitWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/ShopWindow.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
@@ -37,7 +42,7 @@ class CountingInput : public BaseState {
   void Over() override {}
 };
 
-class ShopWindowTest : public FreshGameTest {
+class MonetizationWindowTest : public FreshGameTest {
  protected:
   void SetUp() override {
     FreshGameTest::SetUp();
@@ -80,7 +85,7 @@ class ShopWindowTest : public FreshGameTest {
   static bool Shown(const gf::Button* b) { return b != nullptr && b->gameObject().activeInHierarchy(); }
 };
 
-TEST_F(ShopWindowTest, TheBoardTakesNoInputWhileTheShopIsOpen) {
+TEST_F(MonetizationWindowTest, TheBoardTakesNoInputWhileTheShopIsOpen) {
   Start(false);
   OpenShop();
   Frames(1.0f);
@@ -92,7 +97,7 @@ TEST_F(ShopWindowTest, TheBoardTakesNoInputWhileTheShopIsOpen) {
   EXPECT_GT(CountingInput::updates, 0);
 }
 
-TEST_F(ShopWindowTest, ViewsShowEveryProductWithTheTablePriceThenTheStores) {
+TEST_F(MonetizationWindowTest, ViewsShowEveryProductWithTheTablePriceThenTheStores) {
   Start(false);
   ShopWindow& shop = OpenShop();
   ASSERT_EQ(shop.timeWarp->views.size(), 3u);
@@ -111,7 +116,7 @@ TEST_F(ShopWindowTest, ViewsShowEveryProductWithTheTablePriceThenTheStores) {
   EXPECT_EQ(TextOf(shop.ticketTip->txtTime), "Number of ad tickets:4");
 }
 
-TEST_F(ShopWindowTest, ABuyButtonOpensTheWaitWindowWithTheStoresAnswer) {
+TEST_F(MonetizationWindowTest, ABuyButtonOpensTheWaitWindowWithTheStoresAnswer) {
   for (bool sandbox : {false, true}) {
     SCOPED_TRACE(sandbox);
     Start(sandbox);
@@ -134,7 +139,7 @@ TEST_F(ShopWindowTest, ABuyButtonOpensTheWaitWindowWithTheStoresAnswer) {
   }
 }
 
-TEST_F(ShopWindowTest, WithoutAnAnswerTheWaitWindowOffersCloseAfterFiveSeconds) {
+TEST_F(MonetizationWindowTest, WithoutAnAnswerTheWaitWindowOffersCloseAfterFiveSeconds) {
   Start(false);
   bool called = false;
   bool result = true;
@@ -155,6 +160,30 @@ TEST_F(ShopWindowTest, WithoutAnAnswerTheWaitWindowOffersCloseAfterFiveSeconds) 
   wait->btnClose->onClick.Invoke();
   EXPECT_TRUE(called);
   EXPECT_FALSE(result);
+}
+
+TEST_F(MonetizationWindowTest, TheRatingWindowOpensOnceWhateverTheAnswer) {
+  TimeModule::Instance().SetCountMinute(5);
+  RateMgr::Instance().Init();
+  WindowMgr& windows = WindowMgr::Instance();
+  auto buy = [] { Send::SendMsg(SendType::HasBuyOne, MsgArgs{0}); };
+  buy();
+  ASSERT_TRUE(windows.IsOpen(RateWindow::WindowName));
+  RateWindow* rate = windows.GetWindow<RateWindow>();
+  ASSERT_NE(rate->btnYes, nullptr);
+  ASSERT_NE(rate->btnNo, nullptr);
+  rate->btnNo->onClick.Invoke();
+  Frames(1.0f);
+  EXPECT_FALSE(windows.IsOpen(RateWindow::WindowName));
+  buy();
+  EXPECT_FALSE(windows.IsOpen(RateWindow::WindowName));
+
+  windows.OpenWindow<RateWindow>();  // the yes button hands over to the store's prompt
+  gf::log::ScopedCapture log;
+  rate->btnYes->onClick.Invoke();
+  EXPECT_TRUE(log.Contains("rating prompt requested"));
+  Frames(1.0f);
+  EXPECT_FALSE(windows.IsOpen(RateWindow::WindowName));
 }
 
 }  // namespace
