@@ -19,7 +19,11 @@
 #include "gears/GearWorldInfoMgr.h"
 #include "gears/ShowNewGearMgr.h"
 #include "localization/LanguageMgr.h"
+#include "monetization/MyIAPMgr.h"
 #include "monetization/NotAdsMgr.h"
+#include "monetization/RateMgr.h"
+#include "monetization/ShopMgr.h"
+#include "monetization/UploadMesMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "persistence/LocalSave.h"
 #include "persistence/RefDataMgr.h"
@@ -103,6 +107,9 @@ void Launch::Start() {
   input.Init();
   ZorAdMgr::Instance().Init();
   NotAdsMgr::Instance().init();
+  ShopMgr::Instance().Init();
+  MyIAPMgr::Instance().Init();
+  RateMgr::Instance().Init();
   BoostModule::Instance().Init();
 
   ShowNewGearMgr::Instance().showNewGear = [](GearType type, int32_t lv) {
@@ -116,6 +123,7 @@ void Launch::Start() {
   GearPosMgr::Instance().Init();
   GearWorldInfoMgr::Instance().Init();
   CylinderWorldInfoMgr::Instance().Init();
+  UploadMesMgr::Instance().Init();
 
   CurrencyMgr::Instance();  // its constructor loads the balances
 

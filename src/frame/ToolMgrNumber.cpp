@@ -67,7 +67,11 @@ int FirstDecimal(double num) { return static_cast<int>((num - std::floor(num)) *
 // The shared form of ACNum (maxDecimals 1) and ACNum2Float (maxDecimals 2).
 std::string ShortForm(ToolMgr& tool, double num, bool getFloat, int unitCount, int maxDecimals) {
   const double limit = std::pow(10.0, unitCount);
-  if (!(num >= limit)) return FormatFixed(num, getFloat ? maxDecimals : 0);
+  if (!(num >= limit)) {
+    std::string text = FormatFixed(num, getFloat ? maxDecimals : 0);
+    // The two-decimal form drops trailing zeros at every size: a price of 1.00 reads 1.
+    return getFloat && maxDecimals == 2 ? TrimZeros(std::move(text)) : text;
+  }
   const int units = DivideBelow(num, limit);
   const int decimals = num < 100 ? maxDecimals : FirstDecimal(num) == 0 ? 0 : 1;
   std::string text = FormatFixed(num, decimals);

@@ -11,10 +11,13 @@
 #include "ui/GearStoreWindow.h"
 #include "ui/KeeyFlyUIZpos.h"
 #include "ui/GearUpgradeWindow.h"
+#include "ui/IAPWaitWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/MovePropTipWindow.h"
 #include "ui/NewGearWindow.h"
 #include "ui/NewWorldWindow.h"
+#include "ui/RateWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/UiWindows.h"
 
 #include <nlohmann/json.hpp>
@@ -48,6 +51,9 @@ void RegisterGameWindows() {
   RegisterWindow<FlyRewardWindow>();
   RegisterWindow<NewGearWindow>();
   RegisterWindow<NewWorldWindow>();
+  RegisterWindow<ShopWindow>();
+  RegisterWindow<IAPWaitWindow>();
+  RegisterWindow<RateWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }

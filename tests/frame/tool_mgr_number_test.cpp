@@ -54,6 +54,8 @@ TEST_F(ToolMgrNumberTest, ShortFormsOfAmounts) {
       {Num2Float, 1250, true, "1.25K"},
       {Num2Float, 2000, true, "2K"},
       {Num2Float, 4.99, true, "4.99"},
+      {Num2Float, 1, true, "1"},  // below the limit too, zeros go: a price of 1.00 reads 1
+      {Num2Float, 0.5, true, "0.5"},
       {Num2Float, 4.5, false, "5"},
       {Num2Float, 123450, true, "123.5K"},
       {Num2Float, 150000, true, "150K"},

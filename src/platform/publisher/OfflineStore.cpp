@@ -2,11 +2,16 @@
 
 #include "platform/Log.h"
 
+#include <fmt/format.h>
+
 namespace gf {
 
 void OfflineStore::Init(std::vector<IAPData> products) {
   products_ = std::move(products);
-  if (sandbox_ && events().stateChanged) events().stateChanged();
+  if (!sandbox_) return;
+  // The sandbox answers like a store: its own price texts, then the state change.
+  for (IAPData& record : products_) record.desc = fmt::format("US${0:.2f}", record.defaultPrice);
+  if (events().stateChanged) events().stateChanged();
 }
 
 void OfflineStore::Purchase(std::string_view productId) {
