@@ -4,7 +4,6 @@
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
-#include "gears/Constant.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
