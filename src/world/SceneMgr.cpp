@@ -4,7 +4,6 @@
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
-#include "gears/Constant.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
@@ -23,8 +22,8 @@ void ShowUnlockTip(int32_t areaIndex) {
   BaseWindow* window = WindowMgr::Instance().GetWindow(AreaUnlockTip::WindowName);
   auto* tip = dynamic_cast<AreaUnlockTip*>(window);
   if (tip == nullptr) {
-    gf::log::Warn("{0} is not available: area {1} opened without its tip",
-                  AreaUnlockTip::WindowName, areaIndex);
+    gf::log::Warn("{0} {1}: area {2} opened without its tip", AreaUnlockTip::WindowName,
+                  window == nullptr ? "is not available" : "does not take an area", areaIndex);
     return;
   }
   tip->ShowTip(areaIndex);

@@ -5,6 +5,7 @@
 
 #include "frame/MsgArgs.h"
 #include "frame/Singleton.h"
+#include "gears/Constant.h"
 #include "gears/GearInputLinks.h"
 #include "geometry/CellIndex.h"
 #include "platform/Routine.h"
@@ -22,6 +23,8 @@ class SceneMgr : public Singleton<SceneMgr>, public GearCellModels {
  public:
   // The pool folder of the world models.
   static constexpr const char* ModelFolder = "SceneModule";
+  // One world model per world type.
+  static constexpr int32_t HasWorldModleNum = Constant::MaxWorldModleType;
 
   // "Scene_01" for worlds 0, 3, 6, 9; "Scene_02" for 1, 4, 7, 10; "Scene_03" for 2, 5, 8.
   static std::string ModelName(int32_t worldIndex);
@@ -40,7 +43,6 @@ class SceneMgr : public Singleton<SceneMgr>, public GearCellModels {
   gf::GameObject* CellModel(CellIndex cell) override;
 
   gf::GameObject* SceneObj = nullptr;
-  int32_t HasWorldModleNum = 3;
   UnlockAreaCtr unlockAreaCtr;
   std::unordered_map<CellIndex, gf::GameObject*> Modle;
 

@@ -173,7 +173,8 @@ gf::GameObject* BuildScene(int type, gf::Transform* parent) {
   gf::GameObject* gears = Node("Gears", &root->transform());
   std::map<int32_t, gf::GameObject*> rows;
   std::map<int32_t, std::vector<glm::vec3>> areas;
-  std::map<CellIndex, glm::vec3> cells(board.pos.begin(), board.pos.end());  // layout order
+  // Sorted, so every run builds the same model in the same order.
+  std::map<CellIndex, glm::vec3> cells(board.pos.begin(), board.pos.end());
   for (const auto& [cell, centre] : cells) {
     if (cell == start) {
       BuildStartPlate(p, &root->transform(), centre);
