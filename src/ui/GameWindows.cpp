@@ -15,6 +15,7 @@
 #include "ui/MovePropTipWindow.h"
 #include "ui/NewGearWindow.h"
 #include "ui/NewWorldWindow.h"
+#include "ui/TipUnlockWindow.h"
 #include "ui/UiWindows.h"
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,7 @@ void RegisterGameWindows() {
   RegisterWindow<FlyRewardWindow>();
   RegisterWindow<NewGearWindow>();
   RegisterWindow<NewWorldWindow>();
+  RegisterWindow<TipUnlockWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }
