@@ -2,9 +2,8 @@
 
 #include "frame/FindCtrl.h"
 #include "gears/Constant.h"
-#include "persistence/RefLanguage.h"
+#include "localization/UtilText.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -40,14 +39,7 @@ void TipUnlockWindow::ShowTip(int32_t areaIndex) {
   if (imgimgCylinder != nullptr) imgimgCylinder->SetSprite(AreaSprite(areaIndex));
   WindowMgr::Instance().OpenWindow<TipUnlockWindow>();
   const std::string effect = EffectText(areaIndex);
-  if (text != nullptr) {
-    const std::string pattern = RefLanguage::GetValue(tip);
-    try {
-      text->SetText(fmt::format(fmt::runtime(pattern), effect));
-    } catch (const fmt::format_error& e) {
-      gf::log::Warn("tip text \"{0}\" does not format: {1}", tip, e.what());
-      text->SetText(pattern);
-    }
-  }
+  const MsgValue value(effect);
+  Util::SetTextFormat(text, tip, {&value, 1});
   if (text_Tip2 != nullptr) text_Tip2->SetText(effect + "%");
 }
