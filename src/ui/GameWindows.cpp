@@ -18,6 +18,7 @@
 #include "ui/NewWorldWindow.h"
 #include "ui/RateWindow.h"
 #include "ui/ShopWindow.h"
+#include "ui/TipUnlockWindow.h"
 #include "ui/UiWindows.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,7 @@ void RegisterGameWindows() {
   RegisterWindow<ShopWindow>();
   RegisterWindow<IAPWaitWindow>();
   RegisterWindow<RateWindow>();
+  RegisterWindow<TipUnlockWindow>();
   RegisterWindowComponent<KeeyFlyUIZpos>("KeeyFlyUIZpos");
   gf::TemplateLibrary::Get().RegisterComponent("FlyObjMes", AddFlyObjMes);
 }

@@ -4,13 +4,11 @@
 #include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "monetization/ZorAdMgr.h"
-#include "persistence/RefLanguage.h"
+#include "localization/UtilText.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -46,14 +44,8 @@ void NewGearWindow::ShowLV(GearType gearType, int32_t lv) {
   const bool ball = gearType == GearType::Ball;
   if (InconmeRoot != nullptr) InconmeRoot->SetActive(ball);
   if (ball && textIncome != nullptr) {
-    const std::string amount = ToolMgr::Instance().ACNumToRound(Constant::GetBallIncome(lv), 3);
-    std::string text;
-    try {
-      text = fmt::format(fmt::runtime(RefLanguage::GetValue(PerBallIncome)), amount);
-    } catch (const fmt::format_error&) {
-      text = fmt::format(fmt::runtime(std::string(PerBallIncome)), amount);
-    }
-    textIncome->SetText(std::move(text));
+    const MsgValue amount(ToolMgr::Instance().ACNumToRound(Constant::GetBallIncome(lv), 3));
+    Util::SetTextFormat(textIncome, PerBallIncome, {&amount, 1});
   }
 }
 

@@ -20,6 +20,8 @@
 #include "platform/publisher/Publisher.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "props/PropMgr.h"
@@ -27,6 +29,7 @@
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/TipUnlockWindow.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
 
@@ -310,5 +313,37 @@ TEST_F(GameWindowTest, NoFreeUpgradeAdvertWhenThePriceIsAboveOneFlyingReward) {
   EXPECT_FALSE(Shown(&w.BallUpgrade->btnAD->gameObject()));
   EXPECT_FALSE(w.BallUpgrade->AdShowPending());
 }
+
+}  // namespace
+
+namespace {
+
+struct AreaTipCase {
+  int32_t area;
+  const char* sprite;
+  const char* percent;
+};
+
+class AreaTipTest : public GameWindowTest, public ::testing::WithParamInterface<AreaTipCase> {};
+
+TEST_P(AreaTipTest, ShowsTheAreasCylinderAndItsBonus) {
+  const AreaTipCase c = GetParam();
+  TipUnlockWindow* tip = WindowMgr::Instance().GetWindow<TipUnlockWindow>();
+  ASSERT_NE(tip, nullptr);
+  tip->ShowTip(c.area);
+  EXPECT_TRUE(WindowMgr::Instance().IsOpen("TipUnlockWindow"));
+  ASSERT_NE(tip->imgimgCylinder->sprite(), nullptr);
+  EXPECT_EQ(tip->imgimgCylinder->sprite()->name(), c.sprite);
+  EXPECT_EQ(tip->text_Tip2->text(), std::string(c.percent) + "%");
+  EXPECT_EQ(tip->text->text(),
+            "Increases the speed at which balls are produced in this region by " + std::string(c.percent) + "%");
+  tip->btnClose->onClick.Invoke();
+  EXPECT_FALSE(WindowMgr::Instance().IsOpen("TipUnlockWindow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, AreaTipTest,
+                         ::testing::Values(AreaTipCase{1, "ui/CylinderGear_02", "15"},
+                                           AreaTipCase{2, "ui/CylinderGear_03", "20"},
+                                           AreaTipCase{5, "ui/CylinderGear_06", "35"}));
 
 }  // namespace
