@@ -4,6 +4,7 @@
 
 #include "ui/BaseWindowWrapper.h"
 #include "ui/PanelText.h"
+#include "world/AreaUnlockTip.h"
 
 #include <cstdint>
 #include <string>
@@ -16,9 +17,9 @@ class Image;
 class Text;
 }  // namespace gf
 
-class TipUnlockWindow : public BaseWindowWrapper<TipUnlockWindow> {
+class TipUnlockWindow : public BaseWindowWrapper<TipUnlockWindow>, public AreaUnlockTip {
  public:
-  static constexpr std::string_view WindowName = "TipUnlockWindow";
+  static constexpr std::string_view WindowName = AreaUnlockTip::WindowName;
   static constexpr std::string_view tip = "Increases the speed at which balls are produced in this region by {0}%";
 
   // "ui/CylinderGear_0N" with N = areaIndex + 1.
@@ -33,7 +34,7 @@ class TipUnlockWindow : public BaseWindowWrapper<TipUnlockWindow> {
   float openTimer = 0.0f;
 
   // Fills the tip for the area just bought and opens it.
-  void ShowTip(int32_t areaIndex);
+  void ShowTip(int32_t areaIndex) override;
 
   void InitCtrl() override;
   void InitBtn() override;

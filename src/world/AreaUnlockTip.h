@@ -1,5 +1,5 @@
 // The window that tells the player what a newly opened board area gives. The window registered
-// as "TipUnlockWindow" implements it; until one does, an area opens without its tip.
+// as "TipUnlockWindow" implements it; until one does, an area opens without its tip (a warning says so).
 #pragma once
 
 #include <cstdint>
