@@ -36,6 +36,7 @@
 #include "rendering/MirageRenderCTR.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
+#include "tutorial/GuideChainMgr.h"
 #include "ui/FlyRewardProxyWindow.h"
 #include "ui/WindowMgr.h"
 #include "world/BoardView.h"
@@ -112,6 +113,7 @@ void Launch::Start() {
   CurrencyMgr::Instance();  // its constructor loads the balances
 
   game.StartGame();
+  GuideChainMgr::Instance().init();
 }
 
 void Launch::Update(float) {
@@ -119,6 +121,7 @@ void Launch::Update(float) {
   BoostModule::Instance().Update();
   NotAdsMgr::Instance().Update(gf::time::DeltaTime());
   TimeModule::Instance().Update();
+  GuideChainMgr::Instance().Update(gf::time::DeltaTime());
 }
 
 void Launch::LateUpdate(float) { CylinderWorldInfoMgr::Instance().LateUpdate(); }
