@@ -3,6 +3,7 @@
 #include "animation/EaseTool.h"
 #include "frame/FindCtrl.h"
 #include "frame/ObjectPool.h"
+#include "frame/PlayerInputMgr.h"
 #include "gears/GearPosMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -29,12 +30,21 @@ void GuideFinger::Release() {
   tip = nullptr;
 }
 
-void GuideFinger::PointAt(const gf::GameObject* button) { PlaceTip(ElementPixels(button)); }
+namespace {
+// A window over the board (the shop) takes the input; the finger waits under it.
+bool BoardTakesInput() {
+  return PlayerInputMgr::HasInstance() && PlayerInputMgr::Instance().CurState() == PlayerInputEnum::GameState;
+}
+}  // namespace
+
+void GuideFinger::PointAt(const gf::GameObject* button) {
+  PlaceTip(BoardTakesInput() ? ElementPixels(button) : std::nullopt);
+}
 
 void GuideFinger::Drag(float dt, std::optional<glm::vec2> from, std::optional<glm::vec2> to) {
   timer += dt;
   if (timer > 1.0f) timer -= 1.0f;
-  if (!from || !to) {
+  if (!from || !to || !BoardTakesInput()) {
     PlaceTip(std::nullopt);
     return;
   }

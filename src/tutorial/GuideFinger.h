@@ -23,7 +23,8 @@ class GuideFinger {
   GuideFinger(const GuideFinger&) = delete;
   GuideFinger& operator=(const GuideFinger&) = delete;
 
-  // Rests the fingertip on the centre of a button (hidden while the button is not shown).
+  // Rests the fingertip on the centre of a button. Both hide while the button is not shown or
+  // the board takes no input.
   void PointAt(const gf::GameObject* button);
   // One frame of the drag from one point to the other, once a second, eased in and out.
   void Drag(float dt, std::optional<glm::vec2> from, std::optional<glm::vec2> to);

@@ -77,6 +77,10 @@ TEST_F(GuideChainTest, AFreshInstallIsLedFromBuyToPlacingAndTheStoreStaysOpenUnt
   ASSERT_TRUE(point->finger.has_value());
   EXPECT_NE(point->finger->Guide, nullptr);
   EXPECT_TRUE(point->finger->TipPixels().has_value()) << "the finger rests on the Buy button";
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);  // the shop is over it
+  Step();
+  EXPECT_FALSE(point->finger->TipPixels().has_value());
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);
 
   WindowMgr::Instance().OpenWindow<GearStoreWindow>();
   Step();

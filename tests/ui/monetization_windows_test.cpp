@@ -126,7 +126,7 @@ TEST_F(MonetizationWindowTest, ABuyButtonOpensTheWaitWindowWithTheStoresAnswer) 
     IAPWaitWindow* wait = WindowMgr::Instance().GetWindow<IAPWaitWindow>();
     ASSERT_NE(wait, nullptr);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen(IAPWaitWindow::WindowName));
-    EXPECT_EQ(TextOf(wait->txtDesc), sandbox ? "Purchase Success" : "Purchase Fail");
+    EXPECT_EQ(TextOf(wait->txtDesc), sandbox ? "Purchase Success" : "The store is not available");
     EXPECT_EQ(wait->isSuccess, sandbox);
     EXPECT_TRUE(Shown(wait->btnClose));
     EXPECT_EQ(TextOf(wait->txtClose), "OK");
