@@ -95,6 +95,13 @@ TEST_F(MonetizationWindowTest, TheBoardTakesNoInputWhileTheShopIsOpen) {
   Frames(1.0f);
   EXPECT_EQ(PlayerInputMgr::Instance().CurState(), PlayerInputEnum::GameState);
   EXPECT_GT(CountingInput::updates, 0);
+
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::PropDragPos);
+  OpenShop();
+  EXPECT_EQ(PlayerInputMgr::Instance().CurState(), PlayerInputEnum::BlockInput);
+  WindowMgr::Instance().CloseWindow<ShopWindow>();
+  Frames(1.0f);
+  EXPECT_EQ(PlayerInputMgr::Instance().CurState(), PlayerInputEnum::PropDragPos) << "prop moving goes on";
 }
 
 TEST_F(MonetizationWindowTest, ViewsShowEveryProductWithTheTablePriceThenTheStores) {
