@@ -21,7 +21,10 @@ void GuideBuy::MakeSteps() {
   guideChain.push_back(std::make_unique<GuideBuyNode2>());
 }
 
-void GuideBuyNode::Start() { finger.emplace(GuideFinger::Finger); }
+void GuideBuyNode::Start() {
+  finger.emplace(GuideFinger::Finger);
+  finger->SetTip("Tap Buy to get your first gear");
+}
 
 void GuideBuyNode::Update(float) {
   if (OpenStore() != nullptr) {
@@ -39,6 +42,7 @@ void GuideBuyNode::Over() {
 
 void GuideBuyNode2::Start() {
   finger.emplace(GuideFinger::FingerTrail);
+  finger->SetTip({});  // the store's own title says what to do
   Send::RegisterMsg(SendType::HasBuyOne, BuyListener(this));
   ShowStoreClose(false);
 }

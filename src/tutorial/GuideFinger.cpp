@@ -5,11 +5,13 @@
 #include "frame/ObjectPool.h"
 #include "frame/PlayerInputMgr.h"
 #include "gears/GearPosMgr.h"
+#include "localization/UtilText.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiFrame.h"
 #include "ui/UIRootTwoD.h"
 
@@ -22,6 +24,14 @@ GuideFinger::GuideFinger(std::string_view name) {
   Guide = ObjectPool::Instance().Get("item", name, parent, true);
   if (Guide != nullptr) tip = FindObj(*Guide, "imgFinger");
   PlaceTip(std::nullopt);
+}
+
+void GuideFinger::SetTip(std::string_view key) {
+  if (Guide == nullptr) return;
+  gf::GameObject* banner = FindObj(*Guide, "tip");
+  if (banner == nullptr) return;
+  banner->SetActive(!key.empty());
+  if (!key.empty()) Util::SetText(FindCtrl<gf::Text>(*banner, "txtTip"), key);
 }
 
 void GuideFinger::Release() {

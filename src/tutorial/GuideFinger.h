@@ -28,6 +28,8 @@ class GuideFinger {
   void PointAt(const gf::GameObject* button);
   // One frame of the drag from one point to the other, once a second, eased in and out.
   void Drag(float dt, std::optional<glm::vec2> from, std::optional<glm::vec2> to);
+  // The hint banner's language key; empty hides it.
+  void SetTip(std::string_view key);
   // Back to the pool, at the end of its step.
   void Release();
   // The fingertip's position in pixels, when shown.

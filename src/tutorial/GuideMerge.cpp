@@ -51,6 +51,7 @@ void GuideMergeNode::Start() {
   formCell = form->index();
   toCell = To->index();
   finger.emplace(GuideFinger::FingerTrail);
+  finger->SetTip("Drop a gear on an equal one to merge them");
   Send::RegisterMsg(SendType::Merge, MergeListener(this));
   listening = true;
 }

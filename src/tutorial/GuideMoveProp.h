@@ -22,7 +22,10 @@ class GuideMoveProp : public GuideChain {
 
 class GuideMovePropNode : public GuideNode {
  public:
-  void Start() override { finger.emplace(GuideFinger::Finger); }
+  void Start() override {
+    finger.emplace(GuideFinger::Finger);
+    finger->SetTip("Tap the purple button to rearrange your props");
+  }
   void Update(float dt) override;
   void Over() override {
     if (finger) finger->Release();

@@ -3,6 +3,7 @@
 // starts it over.
 #include "gears/StoreTest.h"
 
+#include "frame/FindCtrl.h"
 #include "frame/ObjectPool.h"
 #include "frame/PlayerInputMgr.h"
 #include "frame/Send.h"
@@ -13,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "tutorial/GuideBuy.h"
 #include "tutorial/GuideChainMgr.h"
@@ -77,6 +79,9 @@ TEST_F(GuideChainTest, AFreshInstallIsLedFromBuyToPlacingAndTheStoreStaysOpenUnt
   ASSERT_TRUE(point->finger.has_value());
   EXPECT_NE(point->finger->Guide, nullptr);
   EXPECT_TRUE(point->finger->TipPixels().has_value()) << "the finger rests on the Buy button";
+  const auto* hint = FindCtrl<gf::Text>(*point->finger->Guide, "tip/txtTip");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "Tap Buy to get your first gear");
   PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);  // the shop is over it
   Step();
   EXPECT_FALSE(point->finger->TipPixels().has_value());
