@@ -37,6 +37,7 @@
 #include "rendering/MirageRenderCTR.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderWorldInfoMgr.h"
+#include "tutorial/GuideChainMgr.h"
 #include "ui/BlackFocusWindow.h"
 #include "ui/FlyRewardProxyWindow.h"
 #include "ui/NewGearWindow.h"
@@ -128,6 +129,7 @@ void Launch::Start() {
   CurrencyMgr::Instance();  // its constructor loads the balances
 
   game.StartGame();
+  GuideChainMgr::Instance().init();
 }
 
 void Launch::Update(float) {
@@ -135,6 +137,7 @@ void Launch::Update(float) {
   BoostModule::Instance().Update();
   NotAdsMgr::Instance().Update(gf::time::DeltaTime());
   TimeModule::Instance().Update();
+  GuideChainMgr::Instance().Update(gf::time::DeltaTime());
 }
 
 void Launch::LateUpdate(float) { CylinderWorldInfoMgr::Instance().LateUpdate(); }

@@ -4,6 +4,7 @@
 #include "frame/Send.h"
 #include "localization/UtilText.h"
 #include "platform/GameObject.h"
+#include "platform/publisher/Publisher.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/WindowMgr.h"
@@ -84,7 +85,8 @@ void IAPWaitWindow::OnSuccess(const MsgArgs&) {
 
 void IAPWaitWindow::OnFail(const MsgArgs&) {
   isSuccess = false;
-  Answer("Purchase Fail");
+  // Without a store every purchase fails; the player should know it is not their payment.
+  Answer(gf::publisher::Purchases().IsAvailable() ? "Purchase Fail" : "The store is not available");
 }
 
 void IAPWaitWindow::ShowClose(std::string_view key) {

@@ -27,13 +27,9 @@ const ShopItemInfo& ItemOrMissing(int itemId) {
   return info != nullptr ? *info : MissingItem();
 }
 
-int ListenBuy(gf::Button* button, const ShopItemInfo& info) {
-  if (button == nullptr) return 0;
-  return button->onClick.AddListener([&info] { info.TryIAPUnclokItem(); });
-}
-
-void StopBuy(gf::Button* button, int token) {
-  if (button != nullptr && token != 0) button->onClick.RemoveListener(token);
+// The views live as long as their window, and so do its buttons: the listener is never removed.
+void ListenBuy(gf::Button* button, const ShopItemInfo& info) {
+  if (button != nullptr) button->onClick.AddListener([&info] { info.TryIAPUnclokItem(); });
 }
 }  // namespace
 
@@ -41,13 +37,11 @@ AdCardShopItemView::AdCardShopItemView(gf::GameObject& root, const ShopItemInfo&
     : info(info),
       txtCount(FindCtrl<gf::Text>(root, "BG/txtCount")),
       txtPrice(FindCtrl<gf::Text>(root, "BG/btnBuy/txtCount")),
-      btnBuy(FindCtrl<gf::Button>(root, "BG/btnBuy")),
-      clickToken(ListenBuy(btnBuy, info)) {}
-
-AdCardShopItemView::~AdCardShopItemView() {
-  SetOff();
-  StopBuy(btnBuy, clickToken);
+      btnBuy(FindCtrl<gf::Button>(root, "BG/btnBuy")) {
+  ListenBuy(btnBuy, info);
 }
+
+AdCardShopItemView::~AdCardShopItemView() { SetOff(); }
 
 void AdCardShopItemView::SetUp() {
   Send::RegisterMsg(SendType::RefreshShopState, BroadcastCallBack::Of<&AdCardShopItemView::OnRefresh>(this));
@@ -101,13 +95,10 @@ ShopSinglePanel::ShopSinglePanel(gf::GameObject* root, int itemId) : info(&ItemO
   txtTicket = FindCtrl<gf::Text>(*root, "BG/Reward/txtTicket");
   txtPrice = FindCtrl<gf::Text>(*root, "BG/btnBuy/txtCount");
   btnBuy = FindCtrl<gf::Button>(*root, "BG/btnBuy");
-  clickToken = ListenBuy(btnBuy, *info);
+  ListenBuy(btnBuy, *info);
 }
 
-ShopSinglePanel::~ShopSinglePanel() {
-  SetOff();
-  StopBuy(btnBuy, clickToken);
-}
+ShopSinglePanel::~ShopSinglePanel() { SetOff(); }
 
 void ShopSinglePanel::SetUp() {
   Send::RegisterMsg(SendType::RefreshShopState, BroadcastCallBack::Of<&ShopSinglePanel::OnRefresh>(this));

@@ -31,9 +31,6 @@ class AdCardShopItemView {
   gf::Text* txtCount = nullptr;
   gf::Text* txtPrice = nullptr;
   gf::Button* btnBuy = nullptr;
-
- private:
-  int clickToken = 0;
 };
 
 // Time money: the cash it pays now, and its title beside it.
@@ -72,9 +69,6 @@ class ShopSinglePanel {
   gf::Text* txtTicket = nullptr;
   gf::Text* txtPrice = nullptr;
   gf::Button* btnBuy = nullptr;
-
- private:
-  int clickToken = 0;
 };
 
 // The player's advert tickets.

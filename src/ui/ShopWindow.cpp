@@ -23,7 +23,9 @@ void ShopWindow::OnPreOpen() {
   timeWarp->SetUp();
   boost->SetUp();
   ticketTip->SetUp();
-  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);
+  PlayerInputMgr& input = PlayerInputMgr::Instance();
+  inputBefore = input.CurState();
+  input.ChangeState(PlayerInputEnum::BlockInput);
 }
 
 void ShopWindow::OnClose() {
@@ -32,7 +34,8 @@ void ShopWindow::OnClose() {
   timeWarp->SetOff();
   boost->SetOff();
   ticketTip->SetOff();
-  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);
+  // Back to the mode the shop interrupted: moving props goes on after a visit to the shop.
+  PlayerInputMgr::Instance().ChangeState(inputBefore);
 }
 
 void ShopWindow::InitMsg() {

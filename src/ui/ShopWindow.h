@@ -1,7 +1,8 @@
 // The shop: time money, boost and the two ticket packages, with the player's ticket count.
-// The board takes no input while it is open.
+// The board takes no input while it is open; closing it restores the input mode it found.
 #pragma once
 
+#include "frame/GameState.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/ShopItemViews.h"
 
@@ -29,6 +30,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
   std::unique_ptr<ShopSinglePanel> package1;
   std::unique_ptr<ShopSinglePanel> package2;
   std::unique_ptr<ShopADCardTipPanel> ticketTip;
+  PlayerInputEnum inputBefore = PlayerInputEnum::GameState;
 
  private:
   int clickToken = 0;

@@ -95,6 +95,13 @@ TEST_F(MonetizationWindowTest, TheBoardTakesNoInputWhileTheShopIsOpen) {
   Frames(1.0f);
   EXPECT_EQ(PlayerInputMgr::Instance().CurState(), PlayerInputEnum::GameState);
   EXPECT_GT(CountingInput::updates, 0);
+
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::PropDragPos);
+  OpenShop();
+  EXPECT_EQ(PlayerInputMgr::Instance().CurState(), PlayerInputEnum::BlockInput);
+  WindowMgr::Instance().CloseWindow<ShopWindow>();
+  Frames(1.0f);
+  EXPECT_EQ(PlayerInputMgr::Instance().CurState(), PlayerInputEnum::PropDragPos) << "prop moving goes on";
 }
 
 TEST_F(MonetizationWindowTest, ViewsShowEveryProductWithTheTablePriceThenTheStores) {
@@ -126,7 +133,7 @@ TEST_F(MonetizationWindowTest, ABuyButtonOpensTheWaitWindowWithTheStoresAnswer) 
     IAPWaitWindow* wait = WindowMgr::Instance().GetWindow<IAPWaitWindow>();
     ASSERT_NE(wait, nullptr);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen(IAPWaitWindow::WindowName));
-    EXPECT_EQ(TextOf(wait->txtDesc), sandbox ? "Purchase Success" : "Purchase Fail");
+    EXPECT_EQ(TextOf(wait->txtDesc), sandbox ? "Purchase Success" : "The store is not available");
     EXPECT_EQ(wait->isSuccess, sandbox);
     EXPECT_TRUE(Shown(wait->btnClose));
     EXPECT_EQ(TextOf(wait->txtClose), "OK");

@@ -1,0 +1,180 @@
+// The three guide chains over a running board and the shipped windows: when each starts, how its
+// steps follow the player, that a finished chain never runs again, and that quitting midway
+// starts it over.
+#include "gears/StoreTest.h"
+
+#include "frame/FindCtrl.h"
+#include "frame/ObjectPool.h"
+#include "frame/PlayerInputMgr.h"
+#include "frame/Send.h"
+#include "gears/GearMgr.h"
+#include "persistence/LocalSave.h"
+#include "persistence/RefDataMgr.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+#include "tutorial/GuideBuy.h"
+#include "tutorial/GuideChainMgr.h"
+#include "tutorial/GuideMerge.h"
+#include "tutorial/GuideMoveProp.h"
+#include "ui/GameWindows.h"
+#include "ui/GearStoreWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/UiWindows.h"
+#include "ui/WindowMgr.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+class GuideChainTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    RefDataMgr::Instance().InitBasic();
+    gf::app::SetScreenSize({720, 1280});
+    gf::RegisterUiComponents();
+    RegisterUiWindows();
+    RegisterGameWindows();
+    ObjectPool::Instance().Init();
+    PlayerInputMgr::Instance().Init();
+    PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);
+    Board().SetUp();
+    auto* camera = gf::GameObject::Create("Main Camera")->AddComponent<gf::Camera>();
+    camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera->SetPixelSize({720, 1280});
+    WindowMgr::Instance().OpenWindow<MainWindow>();
+  }
+
+  // The guides as a new start of the app builds them (the save stays).
+  static GuideChainMgr& StartGuides() {
+    GuideChainMgr& guides = GuideChainMgr::Instance();
+    guides.init();
+    return guides;
+  }
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) GuideChainMgr::Instance().Update(1.0f / 60.0f);
+  }
+  static GuideChain* Chain(const char* name) { return GuideChainMgr::Instance().Find(name); }
+  static bool Running(const char* name) { return GuideChainMgr::Instance().IsRunning(Chain(name)); }
+  template <class Node>
+  static Node* StepOf(const char* name) {
+    GuideChain* chain = Chain(name);
+    return chain != nullptr ? dynamic_cast<Node*>(chain->CurGuideNode.get()) : nullptr;
+  }
+  static void Bought() { Send::SendMsg(SendType::HasBuyOne, MsgArgs{0}); }
+  static bool Done(const char* name) { return LocalSave::GetBool(name, false); }
+};
+
+TEST_F(GuideChainTest, AFreshInstallIsLedFromBuyToPlacingAndTheStoreStaysOpenUntilAPurchase) {
+  StartGuides();
+  ASSERT_TRUE(Running("GuideBuy"));
+  auto* point = StepOf<GuideBuyNode>("GuideBuy");
+  ASSERT_NE(point, nullptr);
+  Step();
+  ASSERT_TRUE(point->finger.has_value());
+  EXPECT_NE(point->finger->Guide, nullptr);
+  EXPECT_TRUE(point->finger->TipPixels().has_value()) << "the finger rests on the Buy button";
+  const auto* hint = FindCtrl<gf::Text>(*point->finger->Guide, "tip/txtTip");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "Tap Buy to get your first gear");
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::BlockInput);  // the shop is over it
+  Step();
+  EXPECT_FALSE(point->finger->TipPixels().has_value());
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);
+
+  WindowMgr::Instance().OpenWindow<GearStoreWindow>();
+  Step();
+  auto* drag = StepOf<GuideBuyNode2>("GuideBuy");
+  ASSERT_NE(drag, nullptr);
+  GearStoreWindow* store = WindowMgr::Instance().GetWindow<GearStoreWindow>();
+  ASSERT_NE(store->BtnClose, nullptr);
+  Step(30);
+  EXPECT_FALSE(store->BtnClose->gameObject().activeSelf()) << "the store cannot be closed yet";
+  const auto early = drag->finger->TipPixels();
+  Step(20);
+  ASSERT_TRUE(early && drag->finger->TipPixels());
+  EXPECT_NE(*early, *drag->finger->TipPixels()) << "the finger drags";
+
+  Bought();  // any purchase counts, wherever the gear went
+  Step();
+  EXPECT_FALSE(Running("GuideBuy"));
+  EXPECT_TRUE(Done("GuideBuy"));
+  EXPECT_TRUE(store->BtnClose->gameObject().activeSelf());
+}
+
+TEST_F(GuideChainTest, QuittingMidwayStartsTheChainOverAndAFinishedOneNeverRuns) {
+  StartGuides();
+  WindowMgr::Instance().OpenWindow<GearStoreWindow>();
+  Step();
+  ASSERT_NE(StepOf<GuideBuyNode2>("GuideBuy"), nullptr);
+  StartGuides();  // the next start: the chain is not done, so it begins again
+  EXPECT_NE(StepOf<GuideBuyNode>("GuideBuy"), nullptr);
+
+  for (const char* name : {"GuideBuy", "GuideMerge", "GuideMoveProp"}) LocalSave::SetBool(name, true);
+  StartGuides();
+  Place(GearType::Ball, 1, {1, 1});
+  Place(GearType::Ball, 1, {3, 1});
+  Bought();
+  Send::SendMsg(SendType::GetProp, MsgArgs{0});
+  Step();
+  EXPECT_TRUE(GuideChainMgr::Instance().ActiverGuideChains.empty());
+}
+
+TEST_F(GuideChainTest, TheMergeGuideStartsWithTheSecondLevelOneBallGearAndEndsWithTheMerge) {
+  LocalSave::SetBool("GuideBuy", true);
+  StartGuides();
+  Place(GearType::Ball, 1, {1, 1});
+  Place(GearType::Income, 1, {2, 2});
+  Bought();
+  EXPECT_FALSE(Running("GuideMerge")) << "one level-1 ball gear is not enough";
+  Place(GearType::Ball, 1, {3, 1});
+  Bought();
+  ASSERT_TRUE(Running("GuideMerge"));
+  auto* merge = StepOf<GuideMergeNode>("GuideMerge");
+  ASSERT_NE(merge, nullptr);
+  EXPECT_EQ(merge->formCell, (CellIndex{1, 1}));
+  EXPECT_EQ(merge->toCell, (CellIndex{3, 1}));
+  Step(10);
+  EXPECT_TRUE(Running("GuideMerge"));
+  Send::SendMsg(SendType::Merge, MsgArgs{0});
+  Step();
+  EXPECT_FALSE(Running("GuideMerge"));
+  EXPECT_TRUE(Done("GuideMerge"));
+}
+
+TEST_F(GuideChainTest, TheMergeGuideEndsAtOnceWhenAGuidedGearIsSold) {
+  LocalSave::SetBool("GuideBuy", true);
+  StartGuides();
+  Place(GearType::Ball, 1, {1, 1});
+  Place(GearType::Ball, 1, {3, 1});
+  Bought();
+  ASSERT_TRUE(Running("GuideMerge"));
+  BaseGearView* sold = Board().GetView({3, 1});
+  ASSERT_NE(sold, nullptr);
+  Board().RemoveIndexWhenDrag({3, 1});  // picked up and dropped on the bin
+  Board().RemoveGear(sold);
+  Step();
+  EXPECT_FALSE(Running("GuideMerge"));
+  EXPECT_TRUE(Done("GuideMerge"));
+}
+
+TEST_F(GuideChainTest, ThePropGuideStartsWithTheFirstPropAndEndsWhenPropMovingStarts) {
+  LocalSave::SetBool("GuideBuy", true);
+  StartGuides();
+  EXPECT_FALSE(Running("GuideMoveProp"));
+  Send::SendMsg(SendType::GetProp, MsgArgs{0});
+  ASSERT_TRUE(Running("GuideMoveProp"));
+  Step(5);
+  EXPECT_TRUE(Running("GuideMoveProp"));
+  PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::PropDragPos);
+  Step();
+  EXPECT_FALSE(Running("GuideMoveProp"));
+  EXPECT_TRUE(Done("GuideMoveProp"));
+}
+
+}  // namespace
