@@ -17,6 +17,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "support/GameWindowsSetUp.h"
 #include "ui/GameWindows.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
@@ -38,11 +39,7 @@ class WindowKeysTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    gf::TweenRunner::Get().Reset();
-    gf::app::SetScreenSize({720, 1280});
-    gf::RegisterUiComponents();
-    RegisterUiWindows();
-    RegisterGameWindows();
+    SetUpGameWindows();
     RegisterLocalizationWindows();
   }
   void TearDown() override {

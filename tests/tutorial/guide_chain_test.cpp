@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "support/GameWindowsSetUp.h"
 #include "tutorial/GuideBuy.h"
 #include "tutorial/GuideChainMgr.h"
 #include "tutorial/GuideMerge.h"
@@ -36,10 +37,7 @@ class GuideChainTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     RefDataMgr::Instance().InitBasic();
-    gf::app::SetScreenSize({720, 1280});
-    gf::RegisterUiComponents();
-    RegisterUiWindows();
-    RegisterGameWindows();
+    SetUpGameWindows();
     ObjectPool::Instance().Init();
     PlayerInputMgr::Instance().Init();
     PlayerInputMgr::Instance().ChangeState(PlayerInputEnum::GameState);

@@ -2,6 +2,7 @@
 // window's flight and the claim window's buttons, with the shipped templates.
 #include "gears/StoreTest.h"
 
+#include "support/GameWindowsSetUp.h"
 #include "tower/TowerStandIns.h"
 
 #include "economy/CurrencyMgr.h"
@@ -45,13 +46,8 @@ class FlyRewardWindowTest : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    gf::PhysicsWorld::Get().Reset();
     RefDataMgr::Instance().InitBasic();
-    gf::TweenRunner::Get().Reset();
-    gf::app::SetScreenSize({720, 1280});
-    gf::RegisterUiComponents();
-    RegisterUiWindows();
-    RegisterGameWindows();
+    SetUpGameWindows();
     RegisterLocalizationWindows();
     RegisterTowerComponents();
     towerstandins::Register();

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "props/PropMgr.h"
+#include "support/GameWindowsSetUp.h"
 #include "ui/GameWindows.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
@@ -43,10 +44,7 @@ class GameWindowTest : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     RefDataMgr::Instance().InitBasic();
-    gf::app::SetScreenSize({720, 1280});
-    gf::RegisterUiComponents();
-    RegisterUiWindows();
-    RegisterGameWindows();
+    SetUpGameWindows();
     Board().SetUp();
   }
   void TearDown() override {

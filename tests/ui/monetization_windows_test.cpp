@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "support/FreshGameTest.h"
+#include "support/GameWindowsSetUp.h"
 #include "ui/GameWindows.h"
 #include "ui/IAPWaitWindow.h"
 #include "ui/RateWindow.h"
@@ -47,11 +48,7 @@ class MonetizationWindowTest : public FreshGameTest {
   void SetUp() override {
     FreshGameTest::SetUp();
     RefDataMgr::Instance().InitBasic();
-    gf::TweenRunner::Get().Reset();
-    gf::app::SetScreenSize({720, 1280});
-    gf::RegisterUiComponents();
-    RegisterUiWindows();
-    RegisterGameWindows();
+    SetUpGameWindows();
     PlayerInputMgr& input = PlayerInputMgr::Instance();
     input.gearInputFactory = [] { return std::make_unique<CountingInput>(); };
     input.Init();
