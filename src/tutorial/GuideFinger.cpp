@@ -25,7 +25,8 @@ GuideFinger::GuideFinger(std::string_view name) {
                                                                          : nullptr;
   Guide = ObjectPool::Instance().Get("item", name, parent, true);
   if (Guide != nullptr) tip = FindObj(*Guide, "imgFinger");
-  if (gf::GameObject* trail = Guide != nullptr ? FindObj(*Guide, "imgFinger/Trail") : nullptr) {
+  gf::GameObject* trail = Guide != nullptr && name == FingerTrail ? FindObj(*Guide, "imgFinger/Trail") : nullptr;
+  if (trail != nullptr) {
     trailRenderer = trail->GetComponent<gf::UiTrail>();
     if (trailRenderer == nullptr) trailRenderer = trail->AddComponent<gf::UiTrail>();
     trailRenderer->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
