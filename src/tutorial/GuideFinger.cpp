@@ -13,9 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFrame.h"
+#include "platform/ui/UiTrail.h"
 #include "ui/UIRootTwoD.h"
 
 #include <glm/common.hpp>
+#include <glm/vec4.hpp>
 
 GuideFinger::GuideFinger(std::string_view name) {
   UIRootTwoD* root = UIRootTwoD::Ensure();
@@ -23,6 +25,13 @@ GuideFinger::GuideFinger(std::string_view name) {
                                                                          : nullptr;
   Guide = ObjectPool::Instance().Get("item", name, parent, true);
   if (Guide != nullptr) tip = FindObj(*Guide, "imgFinger");
+  gf::GameObject* trail = Guide != nullptr && name == FingerTrail ? FindObj(*Guide, "imgFinger/Trail") : nullptr;
+  if (trail != nullptr) {
+    trailRenderer = trail->GetComponent<gf::UiTrail>();
+    if (trailRenderer == nullptr) trailRenderer = trail->AddComponent<gf::UiTrail>();
+    trailRenderer->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+    trailRenderer->Clear();  // a pooled finger comes back with its last streak
+  }
   PlaceTip(std::nullopt);
 }
 
@@ -38,6 +47,7 @@ void GuideFinger::Release() {
   if (Guide != nullptr && ObjectPool::HasInstance()) ObjectPool::Instance().Recycle(Guide, true);
   Guide = nullptr;
   tip = nullptr;
+  trailRenderer = nullptr;
 }
 
 namespace {
@@ -48,22 +58,32 @@ bool BoardTakesInput() {
 }  // namespace
 
 void GuideFinger::PointAt(const gf::GameObject* button) {
-  PlaceTip(BoardTakesInput() ? ElementPixels(button) : std::nullopt);
+  PlaceTip(BoardTakesInput() ? ButtonFingerPixels(button) : std::nullopt);
 }
 
 void GuideFinger::Drag(float dt, std::optional<glm::vec2> from, std::optional<glm::vec2> to) {
   timer += dt;
-  if (timer > 1.0f) timer -= 1.0f;
-  if (!from || !to || !BoardTakesInput()) {
-    PlaceTip(std::nullopt);
-    return;
+  if (timer > 1.0f) {
+    timer -= 1.0f;
+    if (trailRenderer != nullptr) trailRenderer->Clear();  // the finger jumps back to the start
   }
-  const float t = glm::clamp(EaseTool::GetEase(EaseType::InOutCubic, timer), 0.0f, 1.0f);
-  PlaceTip(*from + (*to - *from) * t);
+  std::optional<glm::vec2> point;
+  if (from && to && BoardTakesInput()) {
+    const float t = glm::clamp(EaseTool::GetEase(EaseType::InOutCubic, timer), 0.0f, 1.0f);
+    point = PlaceTip(*from + (*to - *from) * t);
+  } else {
+    PlaceTip(std::nullopt);
+  }
+  if (trailRenderer == nullptr) return;
+  if (point) {
+    trailRenderer->Advance(dt, *point);
+  } else {
+    trailRenderer->Clear();  // shown again, it starts where the finger is
+  }
 }
 
-void GuideFinger::PlaceTip(std::optional<glm::vec2> pixels) {
-  if (tip == nullptr || Guide == nullptr) return;
+std::optional<glm::vec2> GuideFinger::PlaceTip(std::optional<glm::vec2> pixels) {
+  if (tip == nullptr || Guide == nullptr) return std::nullopt;
   const glm::ivec2 screen = gf::app::ScreenSize();
   const gf::Canvas* canvas = gf::Canvas::Of(*Guide);
   const std::optional<gf::UiFrame> frame = gf::FrameOf(*Guide, screen);
@@ -72,11 +92,30 @@ void GuideFinger::PlaceTip(std::optional<glm::vec2> pixels) {
   tip->SetActive(point.has_value());
   auto* rect = tip->GetComponent<gf::RectTransform>();
   if (point && rect != nullptr) rect->SetAnchoredPosition(frame->ToLocal(*point));
+  return point;
 }
 
 std::optional<glm::vec2> GuideFinger::TipPixels() const {
   if (tip == nullptr || !tip->activeInHierarchy()) return std::nullopt;
   return ElementPixels(tip);
+}
+
+float ButtonDrop(float buttonHeight, int screenHeight) {
+  return screenHeight > 0 ? buttonHeight / float(screenHeight) * 3.0f : 0.0f;
+}
+
+// Where the button sits (the middle of its rectangle: our buttons pivot on their edges), then
+// down along the canvas's up direction.
+std::optional<glm::vec2> ButtonFingerPixels(const gf::GameObject* button) {
+  if (button == nullptr || !button->activeInHierarchy()) return std::nullopt;
+  const glm::ivec2 screen = gf::app::ScreenSize();
+  const std::optional<gf::UiFrame> frame = gf::FrameOf(*button, screen);
+  if (!frame || frame->canvas == nullptr) return std::nullopt;
+  const glm::vec2 at(frame->toCanvas * glm::vec4(frame->rect.center(), 0.0f, 1.0f));
+  // The interface has no world units of its own: read in canvas units, the drop keeps the
+  // fingertip on the button's face (a larger reading pushed the hand off the screen).
+  const float drop = ButtonDrop(frame->rect.size.y, screen.y);
+  return frame->canvas->ToPixels(at - glm::vec2(0.0f, drop), screen);
 }
 
 std::optional<glm::vec2> CellPixels(int x, int y) {

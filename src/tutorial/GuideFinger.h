@@ -10,6 +10,7 @@
 
 namespace gf {
 class GameObject;
+class UiTrail;
 }
 
 class GuideFinger {
@@ -23,10 +24,11 @@ class GuideFinger {
   GuideFinger(const GuideFinger&) = delete;
   GuideFinger& operator=(const GuideFinger&) = delete;
 
-  // Rests the fingertip on the centre of a button. Both hide while the button is not shown or
-  // the board takes no input.
+  // Rests the fingertip where the button sits, a little below it (ButtonDrop). Both hide while
+  // the button is not shown or the board takes no input.
   void PointAt(const gf::GameObject* button);
-  // One frame of the drag from one point to the other, once a second, eased in and out.
+  // One frame of the drag from one point to the other, once a second, eased in and out; the
+  // trail follows the fingertip and starts afresh with every drag.
   void Drag(float dt, std::optional<glm::vec2> from, std::optional<glm::vec2> to);
   // The hint banner's language key; empty hides it.
   void SetTip(std::string_view key);
@@ -36,12 +38,21 @@ class GuideFinger {
   std::optional<glm::vec2> TipPixels() const;
 
   gf::GameObject* Guide = nullptr;
+  // The streak under the dragging finger ("imgFinger/Trail"); nullptr on the plain finger.
+  gf::UiTrail* trailRenderer = nullptr;
   float timer = 0.0f;
 
  private:
-  void PlaceTip(std::optional<glm::vec2> pixels);
+  // The fingertip's point in the tips canvas, when shown.
+  std::optional<glm::vec2> PlaceTip(std::optional<glm::vec2> pixels);
   gf::GameObject* tip = nullptr;
 };
+
+// How far below a button's position the finger rests, in canvas units: the button's height in
+// interface units over the screen's height in pixels, times 3.
+float ButtonDrop(float buttonHeight, int screenHeight);
+// The pixel the finger rests on for a shown button.
+std::optional<glm::vec2> ButtonFingerPixels(const gf::GameObject* button);
 
 // The screen pixel of a board cell through the board camera.
 std::optional<glm::vec2> CellPixels(int x, int y);

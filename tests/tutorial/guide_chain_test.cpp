@@ -14,8 +14,10 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
+#include "platform/ui/UiTrail.h"
 #include "support/GameWindowsSetUp.h"
 #include "tutorial/GuideBuy.h"
 #include "tutorial/GuideChainMgr.h"
@@ -103,6 +105,51 @@ TEST_F(GuideChainTest, AFreshInstallIsLedFromBuyToPlacingAndTheStoreStaysOpenUnt
   EXPECT_FALSE(Running("GuideBuy"));
   EXPECT_TRUE(Done("GuideBuy"));
   EXPECT_TRUE(store->BtnClose->gameObject().activeSelf());
+}
+
+// The finger rests below the middle of the button by the button's height over the screen's
+// height times 3, in canvas units: on the button's face.
+TEST_F(GuideChainTest, TheFingerRestsJustBelowTheButtonItPointsAt) {
+  StartGuides();
+  auto* point = StepOf<GuideBuyNode>("GuideBuy");
+  ASSERT_NE(point, nullptr);
+  Step();
+  const MainWindow* main = WindowMgr::Instance().GetWindow<MainWindow>();
+  const auto button = main->btnBuy->gameObject().GetComponent<gf::RectTransform>()->ScreenRect();
+  const auto tip = point->finger->TipPixels();
+  ASSERT_TRUE(button && tip);
+  const float drop = button->size.y / 1280.0f * 3.0f;  // canvas units, pixels on this screen
+  EXPECT_NEAR(tip->x, button->center().x, 0.5f);
+  EXPECT_NEAR(tip->y, button->center().y + drop, 0.1f) << "pixels grow downward";
+}
+
+// The streak grows behind the moving fingertip, its older points older, and it starts afresh
+// when the drag begins again at the first offer.
+TEST_F(GuideChainTest, TheDraggingFingersTrailFollowsTheTipAndClearsWhenTheDragRepeats) {
+  StartGuides();
+  WindowMgr::Instance().OpenWindow<GearStoreWindow>();
+  Step();
+  auto* drag = StepOf<GuideBuyNode2>("GuideBuy");
+  ASSERT_NE(drag, nullptr);
+  gf::UiTrail* trail = drag->finger->trailRenderer;
+  ASSERT_NE(trail, nullptr);
+  Step(25);  // into the fast middle of the drag
+  const std::size_t grown = trail->count();
+  EXPECT_GE(grown, 5u);
+  EXPECT_GT(trail->age(0), trail->age(grown - 1));
+  EXPECT_GT(trail->AlphaAt(trail->age(0)), 0.0f);
+  EXPECT_LT(trail->AlphaAt(trail->age(0)), trail->AlphaAt(trail->age(grown - 1)));
+  const glm::vec2 head = trail->point(grown - 1);
+  Step();
+  EXPECT_NE(trail->point(trail->count() - 1), head) << "the newest point moves with the tip";
+
+  float before = drag->finger->timer;
+  for (int frame = 0; frame < 90 && drag->finger->timer >= before; ++frame) {
+    before = drag->finger->timer;
+    Step();
+  }
+  ASSERT_LT(drag->finger->timer, before) << "the drag repeated";
+  EXPECT_LE(trail->count(), 1u) << "no streak back from the end to the start";
 }
 
 TEST_F(GuideChainTest, QuittingMidwayStartsTheChainOverAndAFinishedOneNeverRuns) {
