@@ -14,10 +14,15 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiTrail.h"
+#include "ui/BaseWindow.h"
 #include "ui/UIRootTwoD.h"
+#include "ui/WindowInfo.h"
+#include "ui/WindowMgr.h"
 
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
+
+#include <string>
 
 GuideFinger::GuideFinger(std::string_view name) {
   UIRootTwoD* root = UIRootTwoD::Ensure();
@@ -51,14 +56,30 @@ void GuideFinger::Release() {
 }
 
 namespace {
-// A window over the board (the shop) takes the input; the finger waits under it.
-bool BoardTakesInput() {
-  return PlayerInputMgr::HasInstance() && PlayerInputMgr::Instance().CurState() == PlayerInputEnum::GameState;
+// A window over the board takes the input (the shop) or dims it (a dialog with a mask, such as
+// the area tip): the guide waits under it.
+bool BoardShown() {
+  if (!PlayerInputMgr::HasInstance() || PlayerInputMgr::Instance().CurState() != PlayerInputEnum::GameState) {
+    return false;
+  }
+  if (!WindowMgr::HasInstance()) return true;
+  WindowMgr& windows = WindowMgr::Instance();
+  for (const std::string& name : windows.OpenList()) {
+    BaseWindow* window = windows.GetWindow(name);
+    if (window != nullptr && window->windowInfo().mask) return false;
+  }
+  return true;
 }
 }  // namespace
 
+bool GuideFinger::ShowGuide() {
+  const bool shown = BoardShown();
+  if (Guide != nullptr) Guide->SetActive(shown);  // the banner waits with the finger
+  return shown;
+}
+
 void GuideFinger::PointAt(const gf::GameObject* button) {
-  PlaceTip(BoardTakesInput() ? ButtonFingerPixels(button) : std::nullopt);
+  PlaceTip(ShowGuide() ? ButtonFingerPixels(button) : std::nullopt);
 }
 
 void GuideFinger::Drag(float dt, std::optional<glm::vec2> from, std::optional<glm::vec2> to) {
@@ -68,7 +89,7 @@ void GuideFinger::Drag(float dt, std::optional<glm::vec2> from, std::optional<gl
     if (trailRenderer != nullptr) trailRenderer->Clear();  // the finger jumps back to the start
   }
   std::optional<glm::vec2> point;
-  if (from && to && BoardTakesInput()) {
+  if (from && to && ShowGuide()) {
     const float t = glm::clamp(EaseTool::GetEase(EaseType::InOutCubic, timer), 0.0f, 1.0f);
     point = PlaceTip(*from + (*to - *from) * t);
   } else {

@@ -24,8 +24,9 @@ class GuideFinger {
   GuideFinger(const GuideFinger&) = delete;
   GuideFinger& operator=(const GuideFinger&) = delete;
 
-  // Rests the fingertip where the button sits, a little below it (ButtonDrop). Both hide while
-  // the button is not shown or the board takes no input.
+  // Rests the fingertip where the button sits, a little below it (ButtonDrop). The finger hides
+  // while the button is not shown; the whole guide, banner too, while the board takes no input
+  // or a window with a mask covers it.
   void PointAt(const gf::GameObject* button);
   // One frame of the drag from one point to the other, once a second, eased in and out; the
   // trail follows the fingertip and starts afresh with every drag.
@@ -43,6 +44,8 @@ class GuideFinger {
   float timer = 0.0f;
 
  private:
+  // Shows the guide while the board is shown; false while it waits under a window.
+  bool ShowGuide();
   // The fingertip's point in the tips canvas, when shown.
   std::optional<glm::vec2> PlaceTip(std::optional<glm::vec2> pixels);
   gf::GameObject* tip = nullptr;

@@ -123,6 +123,24 @@ TEST_F(GuideChainTest, TheFingerRestsJustBelowTheButtonItPointsAt) {
   EXPECT_NEAR(tip->y, button->center().y + drop, 0.1f) << "pixels grow downward";
 }
 
+// A dialog with a mask (the area tip here) dims the board: the guide, banner and finger, waits
+// under it and comes back when it closes.
+TEST_F(GuideChainTest, TheGuideWaitsUnderADialogThatCoversTheBoard) {
+  StartGuides();
+  auto* point = StepOf<GuideBuyNode>("GuideBuy");
+  ASSERT_NE(point, nullptr);
+  Step();
+  ASSERT_TRUE(point->finger->TipPixels().has_value());
+  WindowMgr::Instance().OpenWindow("TipUnlockWindow");
+  Step();
+  EXPECT_FALSE(point->finger->Guide->activeSelf());
+  EXPECT_FALSE(point->finger->TipPixels().has_value());
+  WindowMgr::Instance().CloseWindow("TipUnlockWindow");
+  Step();
+  EXPECT_TRUE(point->finger->Guide->activeSelf());
+  EXPECT_TRUE(point->finger->TipPixels().has_value());
+}
+
 // The streak grows behind the moving fingertip, its older points older, and it starts afresh
 // when the drag begins again at the first offer.
 TEST_F(GuideChainTest, TheDraggingFingersTrailFollowsTheTipAndClearsWhenTheDragRepeats) {
