@@ -32,6 +32,17 @@ class TowerViewTest : public TowerTest {
   static BallViewMgr& Balls() { return BallViewMgr::Instance(); }
   static CylinderViewMgr& Views() { return CylinderViewMgr::Instance(); }
   static double Cash() { return CurrencyMgr::Instance().Gold(); }
+  // Tops the tower up to live balls, spread over its width and the three depths balls travel
+  // at; dropped counts every ball added. One level, so that every drop finds the model of a
+  // ball that fell out.
+  static void KeepBallsLive(int live, int& dropped) {
+    while (Balls().BallNum() < live) {
+      const float x = -4.0f + 8.0f * static_cast<float>(dropped % 97) / 96.0f;
+      const float z = (dropped % 3 == 0) ? -1.1f : (dropped % 3 == 1 ? -0.7f : 0.0f);
+      Balls().AddBall({x, 2.0f, z}, 3);
+      ++dropped;
+    }
+  }
   // What the shown cylinders counted: contacts, and the cash they paid.
   static int64_t Contacts() {
     int64_t sum = 0;

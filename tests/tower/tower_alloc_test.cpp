@@ -16,13 +16,7 @@ TEST_F(TowerAllocTest, WarmFramesWithManyBallsAllocateNothing) {
   constexpr int kLive = 300;
   int dropped = 0;
   auto frame = [&] {
-    while (Balls().BallNum() < kLive) {
-      const float x = -4.0f + 8.0f * static_cast<float>(dropped % 97) / 96.0f;
-      const float z = (dropped % 3 == 0) ? -1.1f : (dropped % 3 == 1 ? -0.7f : 0.0f);
-      // One level, so that every drop finds the model of a ball that fell out.
-      Balls().AddBall({x, 2.0f, z}, 3);
-      ++dropped;
-    }
+    KeepBallsLive(kLive, dropped);
     Frame();
   };
   for (int i = 0; i < 1000; ++i) frame();
