@@ -34,6 +34,9 @@ struct JsonField {
   std::string_view name;
   Member Owner::*member;
 };
+// Clang before 17 deduces no template arguments for aggregates by itself.
+template <class Owner, class Member>
+JsonField(std::string_view, Member Owner::*) -> JsonField<Owner, Member>;
 
 template <class T>
 struct JsonFields;
