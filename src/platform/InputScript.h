@@ -44,7 +44,9 @@ class InputScript {
   // Nothing, with "NAME:LINE: what is wrong" in error, when a line is malformed.
   static std::optional<InputScript> Parse(std::string_view text, std::string name,
                                           std::string& error);
+  // A file over kMaxScriptBytes is refused like a malformed one.
   static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+  static constexpr size_t kMaxScriptBytes = size_t{4} << 20;
 
   // In order of time; lines of the same time keep their order.
   const std::vector<ScriptCommand>& commands() const { return commands_; }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace gf {
@@ -46,6 +47,13 @@ std::optional<double> ParseNumber(std::string_view word) {
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
+  return value;
+}
+
+// A screen coordinate: a number a float holds, so that no point lies at infinity.
+std::optional<double> ParseCoordinate(std::string_view word) {
+  const auto value = ParseNumber(word);
+  if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
   return value;
 }
 
@@ -139,9 +147,9 @@ class LineParser {
     const auto kind = std::find_if(std::begin(kTargetKinds), std::end(kTargetKinds),
                                    [&](const TargetKind& k) { return k.name == *first; });
     if (kind != std::end(kTargetKinds)) return Named(*kind, target);
-    const auto x = ParseNumber(*first);
+    const auto x = ParseCoordinate(*first);
     const auto second = x ? Next() : std::nullopt;
-    const auto y = second ? ParseNumber(*second) : std::nullopt;
+    const auto y = second ? ParseCoordinate(*second) : std::nullopt;
     if (!y) {
       const std::string shown =
           second ? fmt::format("{0} {1}", *first, *second) : std::string(*first);
@@ -206,9 +214,16 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
     error = fmt::format("cannot read the script {0}", file.string());
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  // Read one byte past the cap, so that an endless file such as /dev/zero stops there.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    error = fmt::format("the script {0} is over {1} MiB; a script is a text of timed commands",
+                        file.string(), kMaxScriptBytes >> 20);
+    return std::nullopt;
+  }
+  return Parse(text, file.string(), error);
 }
 
 }  // namespace gf
