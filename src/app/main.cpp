@@ -1,8 +1,10 @@
 // Gearfall's command line: picks the host, opens the save, creates the entry behaviour and runs
-// the frame loop; "save export" and "save import FILE" work on the store without playing.
+// the frame loop; "save export" and "save import FILE" work on the store without playing, as do
+// "save backups" and "save restore NAME".
 
 #include "app/Launch.h"
 #include "app/ScriptTargets.h"
+#include "persistence/SaveBackups.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -17,6 +19,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -38,12 +41,26 @@ struct Options {
   std::string screenshot;
   std::string assets;
   std::string importFile;
+  std::string backupName;
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
 };
 
 constexpr const char* kDatabaseName = "save.db";
+// Longer runs overflow the frame count at the smallest frame time; 10^9 s is over 30 years.
+constexpr double kMaxRunSeconds = 1e9;
+
+// CLI11's range checks let NaN through, and a NaN run time never ends.
+std::string CheckRunSeconds(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() && *end == '\0' && std::isfinite(seconds) && seconds >= 0.0 &&
+      seconds <= kMaxRunSeconds)
+    return {};
+  return fmt::format("expected a number of seconds from 0 to {0:.0f}, got \"{1}\"", kMaxRunSeconds,
+                     text);
+}
 
 bool ParseSize(const std::string& text, glm::ivec2& out) {
   int w = 0, h = 0;
@@ -83,6 +100,34 @@ int ExportSave(const Options& o) {
   return 0;
 }
 
+// The backups of the save commands' save; nothing, with a message, without a save folder.
+std::optional<SaveBackups> Backups(const Options& o) {
+  const std::filesystem::path folder = SaveFolder(o, nullptr);
+  if (folder.empty()) gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
+  return folder.empty() ? std::nullopt : std::optional(SaveBackups(folder / kDatabaseName));
+}
+
+int ListBackups(const Options& o) {
+  const std::optional<SaveBackups> backups = Backups(o);
+  if (!backups) return 1;
+  const std::vector<SaveBackup> found = backups->List();
+  if (found.empty()) std::cerr << "no backups in " << backups->folder().string() << "\n";
+  for (const SaveBackup& b : found) std::cout << DescribeBackup(b) << "\n";
+  return 0;
+}
+
+int RestoreSave(const Options& o) {
+  std::optional<SaveBackups> backups = Backups(o);
+  std::string error;
+  if (!backups) return 1;
+  if (!backups->Restore(o.backupName, error)) {
+    std::cerr << error << "; the save is unchanged\n";
+    return 1;
+  }
+  std::cerr << "restored " << o.backupName << "\n";
+  return 0;
+}
+
 int ImportSave(const Options& o) {
   std::ifstream in(o.importFile, std::ios::binary);
   if (!in) {
@@ -94,8 +139,14 @@ int ImportSave(const Options& o) {
     std::cerr << o.importFile << " is not valid JSON; the save is unchanged\n";
     return 1;
   }
-  if (!OpenStore(SaveFolder(o, nullptr))) return 1;
+  std::optional<SaveBackups> backups = Backups(o);
   std::string error;
+  if (!backups) return 1;
+  if (!backups->MakeBefore("import", error)) {
+    std::cerr << "the save could not be backed up first (" << error << "); it is unchanged\n";
+    return 1;
+  }
+  if (!OpenStore(SaveFolder(o, nullptr))) return 1;
   if (!gf::KeyValueStore::Get().Import(doc, error)) {
     std::cerr << o.importFile << ": " << error << "; the save is unchanged\n";
     return 1;
@@ -139,13 +190,13 @@ int Play(const Options& o) {
   }
   if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
   if (o.seed) gf::random::Seed(*o.seed);
-  if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
   std::unique_ptr<gf::Host> host = MakeHost(o, size);
   if (!host) {
     gf::log::Error("no window could be opened; try --headless");
     return 1;
   }
   const std::filesystem::path saveFolder = SaveFolder(o, host.get());
+  if (!saveFolder.empty()) SaveBackups(saveFolder / kDatabaseName).MakeDaily();
   if (!OpenStore(saveFolder)) return 1;
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
   gf::publisher::SetSaveFolder(saveFolder);
@@ -167,7 +218,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", o.frames, "Frames to run, then quit")->check(CLI::PositiveNumber);
   cli.add_option("--seconds", o.seconds,
                  "Seconds to run, then quit: game time when headless, real time in a window")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(CheckRunSeconds, "SECONDS"));
   cli.add_option("--dt", o.dt, "Headless frame time in seconds")->check(CLI::Range(0.0001f, 0.3333f));
   cli.add_option("--size", o.size, "Window or frame size WxH")->capture_default_str();
   cli.add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
@@ -187,7 +238,10 @@ int main(int argc, char** argv) {
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");
   CLI::App* importCmd = save->add_subcommand("import", "Replace the save with a JSON file");
   importCmd->add_option("FILE", o.importFile, "The file, in the form export prints")->required();
-  for (CLI::App* sub : {save, exportCmd, importCmd}) {
+  CLI::App* backupsCmd = save->add_subcommand("backups", "List the save's backups, newest first");
+  CLI::App* restoreCmd = save->add_subcommand("restore", "Bring a backup back (the save is backed up first)");
+  restoreCmd->add_option("NAME", o.backupName, "A name that \"save backups\" lists")->required();
+  for (CLI::App* sub : {save, exportCmd, importCmd, backupsCmd, restoreCmd}) {
     sub->add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
   }
 
@@ -196,7 +250,10 @@ int main(int argc, char** argv) {
   gf::log::ParseLevel(o.logLevel, level);
   gf::log::SetLevel(level);
 
+  if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
   if (exportCmd->parsed()) return ExportSave(o);
+  if (backupsCmd->parsed()) return ListBackups(o);
+  if (restoreCmd->parsed()) return RestoreSave(o);
   if (importCmd->parsed()) return ImportSave(o);
   return Play(o);
 }
