@@ -31,6 +31,7 @@ std::optional<SaveBackup> ParseName(std::string_view name) {
   backup.name = std::string(name);
   backup.taken = {number(1), number(2), number(3), number(5), number(6), number(7)};
   backup.daily = !m[4].matched;
+  backup.sequence = m[9].matched ? std::stoi(m[9].str().substr(1)) : 1;
   return backup;
 }
 
@@ -165,7 +166,7 @@ std::vector<SaveBackup> SaveBackups::Found() const {
   }
   auto key = [](const SaveBackup& b) {
     const gf::LocalDateTime& t = b.taken;
-    return std::tuple(t.year, t.month, t.day, !b.daily, t.hour, t.minute, t.second, b.name);
+    return std::tuple(t.year, t.month, t.day, !b.daily, t.hour, t.minute, t.second, b.sequence, b.name);
   };
   std::sort(backups.begin(), backups.end(),
             [&](const SaveBackup& a, const SaveBackup& b) { return key(a) > key(b); });

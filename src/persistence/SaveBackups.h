@@ -19,6 +19,7 @@ struct SaveBackup {
   std::string name;
   gf::LocalDateTime taken;  // midnight for a daily backup
   bool daily = false;
+  int sequence = 1;     // 2, 3 ... for the later backups of one second
   // "world 2, cash 1500, gears 6", or why the backup cannot be used.
   std::string summary;
   bool damaged = false;
