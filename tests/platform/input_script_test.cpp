@@ -75,7 +75,7 @@ TEST_F(ScriptTest, AMalformedLineIsReportedWithItsNumber) {
       {"at 1 move button",
        "\"button\" is not a target of move; expected X Y, ui PATH, cell X Y, cylinder N or lock N"},
       {"at 1 drag 4e38 0 0 0 1",  // beyond a float: a point at infinity
-       "\"4e38 0\" is not a target of drag; expected X Y, ui PATH, cell X Y, cylinder N or lock N"},
+       "\"4e38\" is not a target of drag; expected X Y, ui PATH, cell X Y, cylinder N or lock N"},
       {"at 1 tap cell 1", "cell wants 2 argument(s)"},
       {"at 1 tap cell 1 a", "cell wants whole numbers, got \"a\""},
       {"at 1 tap cylinder 1.5", "cylinder wants whole numbers, got \"1.5\""},
