@@ -103,7 +103,9 @@ int ExportSave(const Options& o) {
 // The backups of the save commands' save; nothing, with a message, without a save folder.
 std::optional<SaveBackups> Backups(const Options& o) {
   const std::filesystem::path folder = SaveFolder(o, nullptr);
-  if (folder.empty()) gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
+  if (folder.empty()) {
+    gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
+  }
   return folder.empty() ? std::nullopt : std::optional(SaveBackups(folder / kDatabaseName));
 }
 
@@ -239,7 +241,8 @@ int main(int argc, char** argv) {
   CLI::App* importCmd = save->add_subcommand("import", "Replace the save with a JSON file");
   importCmd->add_option("FILE", o.importFile, "The file, in the form export prints")->required();
   CLI::App* backupsCmd = save->add_subcommand("backups", "List the save's backups, newest first");
-  CLI::App* restoreCmd = save->add_subcommand("restore", "Bring a backup back (the save is backed up first)");
+  CLI::App* restoreCmd =
+      save->add_subcommand("restore", "Bring a backup back (the save is backed up first)");
   restoreCmd->add_option("NAME", o.backupName, "A name that \"save backups\" lists")->required();
   for (CLI::App* sub : {save, exportCmd, importCmd, backupsCmd, restoreCmd}) {
     sub->add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");

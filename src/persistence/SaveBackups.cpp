@@ -18,8 +18,8 @@ constexpr std::string_view kFolderName = "backups";
 
 // save-YYYYMMDD[-HHMMSS-(import|restore)[-N]].db
 const std::regex& NamePattern() {
-  static const std::regex pattern(
-      R"(save-(\d{4})(\d{2})(\d{2})(-(\d{2})(\d{2})(\d{2})-(import|restore)(-[1-9]\d{0,3})?)?\.db)");
+  static const std::regex pattern(R"(save-(\d{4})(\d{2})(\d{2}))"
+                                  R"((-(\d{2})(\d{2})(\d{2})-(import|restore)(-[1-9]\d{0,3})?)?\.db)");
   return pattern;
 }
 
@@ -107,8 +107,8 @@ std::string DescribeBackup(const SaveBackup& backup) {
   const gf::LocalDateTime& t = backup.taken;
   const std::string time =
       backup.daily ? std::string() : fmt::format("{:02}:{:02}:{:02}", t.hour, t.minute, t.second);
-  return fmt::format("{0:<34} {1:04}-{2:02}-{3:02} {4:<8}  {5}", backup.name, t.year, t.month, t.day,
-                     time, backup.summary);
+  return fmt::format("{0:<34} {1:04}-{2:02}-{3:02} {4:<8}  {5}", backup.name, t.year, t.month,
+                     t.day, time, backup.summary);
 }
 
 SaveBackups::SaveBackups(std::filesystem::path saveFile)
@@ -166,7 +166,8 @@ std::vector<SaveBackup> SaveBackups::Found() const {
   }
   auto key = [](const SaveBackup& b) {
     const gf::LocalDateTime& t = b.taken;
-    return std::tuple(t.year, t.month, t.day, !b.daily, t.hour, t.minute, t.second, b.sequence, b.name);
+    return std::tuple(t.year, t.month, t.day, !b.daily, t.hour, t.minute, t.second, b.sequence,
+                      b.name);
   };
   std::sort(backups.begin(), backups.end(),
             [&](const SaveBackup& a, const SaveBackup& b) { return key(a) > key(b); });
