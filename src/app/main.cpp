@@ -56,15 +56,21 @@ std::string VersionLine() {
 }
 
 // --assets wins; an installed game reads the tree beside its executable (sprites made at build
-// time included); a game run from its build tree keeps the compiled-in source folder.
-void ChooseAssets(const Options& o) {
+// time included); a game run from its build tree keeps the compiled-in source folder. False,
+// with a message, when the folder holds no game: playing on would show an empty screen.
+bool ChooseAssets(const Options& o) {
   if (!o.assets.empty()) {
     gf::resources::SetRoot(o.assets);
   } else if (auto installed = gf::install::AssetDirBeside(gf::install::ExecutableDir()); !installed.empty()) {
     gf::resources::SetRoot(installed);
     gf::SpriteLibrary::Get().SetGeneratedRoot(installed);
   }
+  if (!gf::resources::Exists("refdata/units.txt")) {
+    gf::log::Error("no game assets in {0}; pass --assets DIR", gf::resources::Root().string());
+    return false;
+  }
   gf::log::Info("Assets: {0}", gf::resources::Root().string());
+  return true;
 }
 
 bool ParseSize(const std::string& text, glm::ivec2& out) {
@@ -159,7 +165,7 @@ int Play(const Options& o) {
     }
     RegisterScriptTargets();
   }
-  ChooseAssets(o);
+  if (!ChooseAssets(o)) return 1;
   if (o.seed) gf::random::Seed(*o.seed);
   if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
   std::unique_ptr<gf::Host> host = MakeHost(o, size);
