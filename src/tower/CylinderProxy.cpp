@@ -1,9 +1,11 @@
 #include "tower/CylinderProxy.h"
 
+#include "frame/SoundMgr.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "tower/BallProxy.h"
+#include "tower/BallView.h"
 #include "tower/CylinderView.h"
 
 #include <glm/geometric.hpp>
@@ -20,4 +22,5 @@ void CylinderProxy::OnCollisionEnter(const gf::Collision& collision) {
   direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
   ball->Rigidbody->AddForce(direction * BaseElasticity, gf::ForceMode::VelocityChange);
   cylinderView->BeBallCollider(*ball->ballView);
+  SoundMgr::PlayHit(ball->ballView->GetLV());
 }
