@@ -21,6 +21,8 @@ void CylinderProxy::OnCollisionEnter(const gf::Collision& collision) {
   const float length = glm::length(direction);
   direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
   ball->Rigidbody->AddForce(direction * BaseElasticity, gf::ForceMode::VelocityChange);
+  // Read first: the cylinder's prop may take the ball away (a bin, a teleport).
+  const int32_t level = ball->ballView->GetLV();
   cylinderView->BeBallCollider(*ball->ballView);
-  SoundMgr::PlayHit(ball->ballView->GetLV());
+  SoundMgr::PlayHit(level);
 }
