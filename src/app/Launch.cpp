@@ -12,6 +12,7 @@
 #include "frame/GameStateMgr.h"
 #include "frame/ObjectPool.h"
 #include "frame/PlayerInputMgr.h"
+#include "frame/SoundMgr.h"
 #include "frame/SystemSend.h"
 #include "frame/TimeModule.h"
 #include "gears/GearInputSelect.h"
@@ -71,6 +72,7 @@ void Launch::Awake() {
   settings.keepScreenAwake = true;
   settings.vSyncCount = 1;
   AttachOnce<CoDelegator>(gameObject());
+  AttachOnce<SoundMgr>(gameObject());
   gameObject().SetPersistent(true);
   settings.targetFrameRate = -1;
 }

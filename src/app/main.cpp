@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/InputScript.h"
+#include "platform/InstallLayout.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -16,6 +17,9 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
 #include "platform/publisher/Publisher.h"
+#include "platform/ui/Sprite.h"
+
+#include "BuildInfo.h"
 
 #include <CLI/CLI.hpp>
 
@@ -60,6 +64,30 @@ std::string CheckRunSeconds(const std::string& text) {
     return {};
   return fmt::format("expected a number of seconds from 0 to {0:.0f}, got \"{1}\"", kMaxRunSeconds,
                      text);
+}
+
+// "Gearfall 0.1 (Release, commit 1a2b3c4d5e6f)": what --version prints and the log's first line.
+std::string VersionLine() {
+  return fmt::format("{0} {1} ({2}, commit {3})", gf::build::kName, gf::build::kVersion,
+                     gf::build::kBuildType, gf::build::kCommit);
+}
+
+// --assets wins; an installed game reads the tree beside its executable (sprites made at build
+// time included); a game run from its build tree keeps the compiled-in source folder. False,
+// with a message, when the folder holds no game: playing on would show an empty screen.
+bool ChooseAssets(const Options& o) {
+  if (!o.assets.empty()) {
+    gf::resources::SetRoot(o.assets);
+  } else if (auto installed = gf::install::AssetDirBeside(gf::install::ExecutableDir()); !installed.empty()) {
+    gf::resources::SetRoot(installed);
+    gf::SpriteLibrary::Get().SetGeneratedRoot(installed);
+  }
+  if (!gf::resources::Exists("refdata/units.txt")) {
+    gf::log::Error("no game assets in {0}; pass --assets DIR", gf::resources::Root().string());
+    return false;
+  }
+  gf::log::Info("Assets: {0}", gf::resources::Root().string());
+  return true;
 }
 
 bool ParseSize(const std::string& text, glm::ivec2& out) {
@@ -190,7 +218,7 @@ int Play(const Options& o) {
     }
     RegisterScriptTargets();
   }
-  if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
+  if (!ChooseAssets(o)) return 1;
   if (o.seed) gf::random::Seed(*o.seed);
   std::unique_ptr<gf::Host> host = MakeHost(o, size);
   if (!host) {
@@ -235,6 +263,7 @@ int main(int argc, char** argv) {
   cli.add_option("--script", o.script, "Timed input, one \"at TIME ACTION ...\" a line");
   cli.add_flag("--sandbox-ads", o.sandboxAds, "Adverts answer at once: rewards pay, interstitials flash");
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
+  cli.set_version_flag("--version", VersionLine(), "Print the name, version, build type and commit, then quit");
 
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");
@@ -252,6 +281,7 @@ int main(int argc, char** argv) {
   gf::log::Level level = gf::log::Level::Info;
   gf::log::ParseLevel(o.logLevel, level);
   gf::log::SetLevel(level);
+  gf::log::Info("{0}", VersionLine());
 
   if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
   if (exportCmd->parsed()) return ExportSave(o);

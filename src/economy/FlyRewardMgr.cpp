@@ -3,6 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/RandomUtil.h"
 #include "frame/Send.h"
+#include "frame/SoundMgr.h"
 #include "gears/BallGearView.h"
 #include "gears/Constant.h"
 #include "gears/GearMgr.h"
@@ -93,6 +94,7 @@ void FlyRewardMgr::GetFlyReward(bool isAD) {
     Send::SendMsg(SendType::LogAddProp, MsgArgs{isAD});
   } else {
     CurrencyMgr::Instance().AddCoin(flyRewardCoin);
+    SoundMgr::PlaySound(gf::audio::Sound::Cash);
   }
   gf::log::Info("flying reward claimed: {0}{1}", gf::EnumName(flyRewardType), isAD ? " by advert" : " for cash");
   if (!isAD) SetHasBuyFlyReward(std::min(HasBuyFlyReward_Max, _HasBuyFlyReward + 1));

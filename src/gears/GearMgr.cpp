@@ -3,6 +3,7 @@
 #include "animation/UtilScaleAnim.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
+#include "frame/SoundMgr.h"
 #include "gears/BallGearView.h"
 #include "gears/Constant.h"
 #include "gears/GearModle.h"
@@ -82,6 +83,11 @@ void GearMgr::SetOff() {
 void GearMgr::Update() {
   const float dt = gf::time::DeltaTime();
   const float d = Constant::GearCenterRotateSpeed * dt;
+  // A tick for each tooth the start gear turns past, so the sound keeps the machine's pace.
+  constexpr float kTickAngle = 20.0f;
+  if (std::floor((GearAngle + d) / kTickAngle) != std::floor(GearAngle / kTickAngle)) {
+    SoundMgr::PlaySound(gf::audio::Sound::Tick, 1.0f, 0.35f);
+  }
   GearAngle += d;
   if (StartGearRotateTr != nullptr) {
     StartGearRotateTr->SetLocalEulerAngles(glm::vec3(0.0f, GearAngle, 0.0f));

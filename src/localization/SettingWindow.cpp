@@ -23,9 +23,13 @@ void SettingWindow::InitBtn() {
   if (btnLanguage != nullptr) {
     btnLanguage->onClick.AddListener([] { WindowMgr::Instance().OpenWindow<LanguageWindow>(); });
   }
+  soundRow.Bind(gameObject());
 }
 
-void SettingWindow::OnPreOpen() { RefreshLanguage(); }
+void SettingWindow::OnPreOpen() {
+  RefreshLanguage();
+  soundRow.Refresh();
+}
 
 void SettingWindow::InitMsg() {
   Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Of<&SettingWindow::OnLangChange>(this));

@@ -1,8 +1,9 @@
 // The settings window: shows the current language on its language button, which opens the
-// language list, and follows language changes while it is open.
+// language list, and follows language changes while it is open; below it, the sound row.
 #pragma once
 
 #include "frame/MsgArgs.h"
+#include "localization/SoundRow.h"
 #include "ui/BaseWindow.h"
 
 #include <string_view>
@@ -26,6 +27,7 @@ class SettingWindow : public BaseWindow {
   gf::Button* btnClose = nullptr;
   gf::Button* btnLanguage = nullptr;
   gf::Text* txtLanguage = nullptr;
+  SoundRow soundRow;
 
  private:
   void RefreshLanguage();

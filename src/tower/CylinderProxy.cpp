@@ -1,9 +1,11 @@
 #include "tower/CylinderProxy.h"
 
+#include "frame/SoundMgr.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "tower/BallProxy.h"
+#include "tower/BallView.h"
 #include "tower/CylinderView.h"
 
 #include <glm/geometric.hpp>
@@ -19,5 +21,8 @@ void CylinderProxy::OnCollisionEnter(const gf::Collision& collision) {
   const float length = glm::length(direction);
   direction = length > 1e-5f ? direction / length : glm::vec3(0.0f);
   ball->Rigidbody->AddForce(direction * BaseElasticity, gf::ForceMode::VelocityChange);
+  // Read first: the cylinder's prop may take the ball away (a bin, a teleport).
+  const int32_t level = ball->ballView->GetLV();
   cylinderView->BeBallCollider(*ball->ballView);
+  SoundMgr::PlayHit(level);
 }

@@ -1,5 +1,6 @@
 #include "ui/WindowMgr.h"
 
+#include "frame/SoundMgr.h"
 #include "persistence/LocalAssetMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -10,6 +11,16 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// Windows the player opens and closes make a sound; tips and the game's own screens stay quiet.
+void PlayWindowSound(BaseWindow& window, gf::audio::Sound sound) {
+  const WindowType type = window.windowInfo().windowType;
+  if (type == WindowType::Normal || type == WindowType::Modal) SoundMgr::PlaySound(sound);
+}
+
+}  // namespace
 
 void WindowMgr::Clear() {
   allList.clear();
@@ -60,6 +71,7 @@ void WindowMgr::OpenWindow(std::string_view name) {
   openList.emplace_back(name);
   window->transform().SetSiblingIndex(std::numeric_limits<int>::max());
   window->DoOpen();
+  PlayWindowSound(*window, gf::audio::Sound::WindowOpen);
 }
 
 void WindowMgr::CloseWindow(std::string_view winName) {
@@ -71,6 +83,7 @@ void WindowMgr::CloseWindow(std::string_view winName) {
   if (!window->hasOpen) return;
   if (const auto it = std::find(openList.begin(), openList.end(), winName); it != openList.end()) openList.erase(it);
   window->DoClose(true);
+  PlayWindowSound(*window, gf::audio::Sound::WindowClose);
 }
 
 void WindowMgr::CloseGroupWindow(int32_t group) {

@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/TargetResolvers.h"
+#include "platform/audio/Audio.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/publisher/Publisher.h"
@@ -40,4 +41,6 @@ void ResetProcessState() {
   gf::publisher::Configure({});
   gf::publisher::SetSaveFolder({});
   gf::KeyValueStore::Get().OpenInMemory();
+  gf::audio::SetVolume(1.0f);
+  gf::audio::SetMuted(false);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Host.h"
+#include "platform/audio/Audio.h"
 #include "platform/host/ScreenSize.h"
 
 #include <glm/vec2.hpp>
@@ -54,6 +55,8 @@ class SdlGlHost final : public Host {
   // Declared before the renderer, so the renderer goes while its context is still current.
   std::unique_ptr<SdlGlWindow> window_;
   std::unique_ptr<Renderer> renderer_;
+  // Only the window plays sound; it closes before the window shuts SDL down.
+  audio::Device audio_;
   app::Settings applied_;
   bool settingsApplied_ = false;
   int swapInterval_ = 0;  // what the driver accepted
