@@ -232,6 +232,14 @@ std::optional<std::string> KeyValueStore::GetString(std::string_view key) const 
 
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::vector<std::string> KeyValueStore::KeysWithPrefix(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it) {
+    keys.push_back(it->first);
+  }
+  return keys;
+}
+
 void KeyValueStore::Set(std::string_view key, Value value) {
   if (const auto* f = std::get_if<float>(&value); f != nullptr && !std::isfinite(*f)) {
     log::Error("Save store: refused to store the non-finite float {0} under {1}", *f, key);

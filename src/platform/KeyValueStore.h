@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -44,6 +45,8 @@ class KeyValueStore {
   std::optional<float> GetFloat(std::string_view key) const;
   std::optional<std::string> GetString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
+  // Every key that starts with prefix, in key order.
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
   // A non-finite float is refused with an error line: it could not be exported.
   void Set(std::string_view key, Value value);
   void DeleteAll();
