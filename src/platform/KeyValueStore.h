@@ -57,9 +57,16 @@ class KeyValueStore {
   size_t PendingCount() const { return dirty_.size() + (cleared_ ? 1 : 0); }
 
   // The whole store as one JSON object sorted by key: {"key": {"type": "int", "value": 3}, ...}.
+  // A string that is not valid UTF-8 is written {"type": "bytes", "value": "<hex of its bytes>"},
+  // and such a key (or one that starts with "bytes:") as "bytes:<hex>", so every save exports.
   nlohmann::ordered_json Export() const;
+  // Reads the database at file without changing it (no repair, no move aside) and exports it;
+  // nothing, with the reason in error, for a missing, unreadable or damaged file.
+  static std::optional<nlohmann::ordered_json> ExportFile(const std::filesystem::path& file,
+                                                          std::string& error);
   // Replaces the store with doc (the Export form) and commits it. A document that is not valid
-  // changes nothing; error then says what is wrong.
+  // (a key with a NUL byte, a number that is not finite or out of its type's range, ...) changes
+  // nothing; error then says what is wrong.
   bool Import(const nlohmann::json& doc, std::string& error);
 
  private:
