@@ -60,7 +60,7 @@ class KeyValueStore {
   // A string that is not valid UTF-8 is written {"type": "bytes", "value": "<hex of its bytes>"},
   // and such a key (or one that starts with "bytes:") as "bytes:<hex>", so every save exports.
   nlohmann::ordered_json Export() const;
-  // Reads the database at file without changing it (no repair, no move aside) and exports it;
+  // Reads the database at file, read-only (no repair, no move aside), and exports it;
   // nothing, with the reason in error, for a missing, unreadable or damaged file.
   static std::optional<nlohmann::ordered_json> ExportFile(const std::filesystem::path& file,
                                                           std::string& error);
