@@ -1,4 +1,5 @@
-// SaveAll of 200 changed keys: one SQLite transaction on a real file in /tmp.
+// SaveAll of 200 changed keys: one SQLite transaction on a real file in /tmp. Export of 10k and
+// 80k keys, which must grow in step with the key count.
 #include "platform/KeyValueStore.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,17 @@ void BM_SaveAll200ChangedKeys(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAll200ChangedKeys)->Unit(benchmark::kMillisecond);
+
+void BM_Export(benchmark::State& state) {
+  gf::KeyValueStore store;
+  store.OpenInMemory();
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    store.Set("World_" + std::to_string(i) + "_SAVEKEY", std::string(R"({"gearInfos":[]})"));
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(store.Export());
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Export)->Arg(10'000)->Arg(80'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

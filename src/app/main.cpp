@@ -122,9 +122,26 @@ bool OpenStore(const std::filesystem::path& folder) {
   return gf::KeyValueStore::Get().Open(folder / kDatabaseName);
 }
 
+// Reads the save without opening it for the game, so that a damaged one is reported, not
+// replaced by a fresh one.
 int ExportSave(const Options& o) {
-  if (!OpenStore(SaveFolder(o, nullptr))) return 1;
-  std::cout << gf::KeyValueStore::Get().Export().dump(2) << "\n";
+  const std::filesystem::path folder = SaveFolder(o, nullptr);
+  if (folder.empty()) {
+    std::cerr << "no save folder to export: the platform gives none; pass --save-dir DIR\n";
+    return 1;
+  }
+  std::string error;
+  const std::optional<nlohmann::ordered_json> doc =
+      gf::KeyValueStore::ExportFile(folder / kDatabaseName, error);
+  if (!doc) {
+    std::cerr << "cannot export the save: " << error << "\n";
+    return 1;
+  }
+  std::cout << doc->dump(2) << "\n" << std::flush;
+  if (!std::cout) {
+    std::cerr << "cannot write the export\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -158,19 +175,47 @@ int RestoreSave(const Options& o) {
   return 0;
 }
 
-int ImportSave(const Options& o) {
-  std::ifstream in(o.importFile, std::ios::binary);
+// An import file larger than this is refused: a whole save is a few kilobytes, and reading and
+// parsing take several times the file's size in memory.
+constexpr size_t kMaxImportBytes = 16 << 20;
+
+// The file's text, or nothing with the reason; never reads more than the limit and one byte.
+std::optional<std::string> ReadImportFile(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
-    std::cerr << "cannot read " << o.importFile << "\n";
+    error = "cannot read " + file;
+    return std::nullopt;
+  }
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxImportBytes) {
+      error = fmt::format("{} is larger than the import limit of {} MiB ({} bytes)", file,
+                          kMaxImportBytes >> 20, kMaxImportBytes);
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read " + file;
+    return std::nullopt;
+  }
+  return text;
+}
+
+int ImportSave(const Options& o) {
+  std::string error;
+  const std::optional<std::string> text = ReadImportFile(o.importFile, error);
+  if (!text) {
+    std::cerr << error << "; the save is unchanged\n";
     return 1;
   }
-  const auto doc = nlohmann::json::parse(in, nullptr, false);
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded()) {
     std::cerr << o.importFile << " is not valid JSON; the save is unchanged\n";
     return 1;
   }
   std::optional<SaveBackups> backups = Backups(o);
-  std::string error;
   if (!backups) return 1;
   if (!backups->MakeBefore("import", error)) {
     std::cerr << "the save could not be backed up first (" << error << "); it is unchanged\n";

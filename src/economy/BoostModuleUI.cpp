@@ -7,11 +7,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr float Hour = 3600.0f;
 constexpr float Day = 86400.0f;
+
+// A boost of billions of days (a damaged save) shows the largest number instead of overflowing.
+int32_t ToShownNumber(float n) {
+  if (std::isnan(n)) return 0;
+  constexpr double Largest = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(static_cast<double>(n), -Largest, Largest));
+}
 
 BroadcastCallBack StateListener(BoostModuleUI* self) {
   return BroadcastCallBack::Of<&BoostModuleUI::OnBoostStateChange>(self);
@@ -57,9 +66,9 @@ void BoostModuleUI::Update(float dt) {
 float BoostModuleUI::GetCurTime() const { return BoostModule::Instance().ContinueTimer; }
 
 int32_t BoostModuleUI::GetCurBiggetTime(float t) {
-  if (t < Hour) return static_cast<int32_t>(std::ceil(t / 60.0f));
-  if (t < Day) return static_cast<int32_t>(std::floor(t / Hour));
-  return static_cast<int32_t>(std::floor(t / Day));
+  if (t < Hour) return ToShownNumber(std::ceil(t / 60.0f));
+  if (t < Day) return ToShownNumber(std::floor(t / Hour));
+  return ToShownNumber(std::floor(t / Day));
 }
 
 std::string BoostModuleUI::GetTimeDesc(float t) {

@@ -1,6 +1,7 @@
 #include "economy/CurrencyInfo.h"
 
 #include "frame/SystemSend.h"
+#include "persistence/DamagedRecord.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 
@@ -28,9 +29,7 @@ CurrencyInfo::CurrencyInfo(int32_t worldID) : worldID(worldID) {
   const std::string key = GoldKey();
   const std::string stored = LocalSave::GetString(key, "0");
   double parsed = 0.0;
-  if (!ParseGold(stored, parsed)) {
-    gf::log::Error("{0} holds \"{1}\", which is no amount; the balance reads as 0", key, stored);
-  }
+  if (!ParseGold(stored, parsed)) KeepDamagedRecord(key, "no amount", "the balance reads as 0");
   m_gold = RoundWhole(parsed);
 }
 

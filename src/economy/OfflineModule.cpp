@@ -2,32 +2,20 @@
 
 #include "frame/SystemSend.h"
 #include "persistence/LocalSave.h"
+#include "persistence/SavedMoment.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
-#include <charconv>
 #include <string>
 
 namespace {
 
 int64_t Now() { return gf::GetClock().UtcSeconds(); }
 
-int64_t ReadOfflineDate() {
-  const std::string stored = LocalSave::GetString(OfflineModule::OFFLINE_DATE_KEY, "0");
-  int64_t value = 0;
-  const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
-  if (ec != std::errc() || end != stored.data() + stored.size()) {
-    gf::log::Error("{0} holds \"{1}\", which is no time; read as never recorded",
-                   OfflineModule::OFFLINE_DATE_KEY, stored);
-    return 0;
-  }
-  return value;
-}
-
 }  // namespace
 
 void OfflineModule::Init() {
-  m_offlineDate = ReadOfflineDate();
+  m_offlineDate = LoadSavedMoment(OFFLINE_DATE_KEY);
   hasInit = true;
   initGapTime = static_cast<float>(CountOffTime());
   gf::log::Info("initGapTime ：{0}", initGapTime);

@@ -1,10 +1,13 @@
 #include "frame/TimeModule.h"
 
 #include "frame/SystemSend.h"
+#include "persistence/DamagedRecord.h"
 #include "persistence/LocalSave.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+
+#include <limits>
 
 namespace {
 gf::LocalDateTime Today() { return gf::DateOf(gf::GetClock().Now()); }
@@ -21,9 +24,8 @@ void TimeModule::Init() {
     if (auto parsed = gf::ParseGeneralDateTime(stored)) {
       m_lastDateTime = *parsed;
     } else {
-      // The stored text is kept as it is; the next day change writes a good one.
-      gf::log::Warn("TimeModule: {0} holds \"{1}\", which is no date; counting from today",
-                    LAST_DATE_TIME, stored);
+      // The next day change writes a good one.
+      KeepDamagedRecord(LAST_DATE_TIME, "no date", "counting from today");
     }
   }
 }
@@ -32,7 +34,8 @@ void TimeModule::Update() {
   countTimer += gf::time::DeltaTime();
   if (countTimer < 60.0f) return;
   countTimer -= 60.0f;
-  SetCountMinute(m_countMinute + 1);
+  // A minute count at the top of its range stays there.
+  if (m_countMinute < std::numeric_limits<int>::max()) SetCountMinute(m_countMinute + 1);
   CheckDay();
 }
 

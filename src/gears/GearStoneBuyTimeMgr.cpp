@@ -5,6 +5,8 @@
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 
+#include <limits>
+
 void GearStoneBuyTimeMgr::InitMsg() {
   Send::RegisterMsg(SendType::HasBuyOne, BroadcastCallBack::Of<&GearStoneBuyTimeMgr::OnHasBuyOne>(this));
 }
@@ -20,7 +22,8 @@ int32_t GearStoneBuyTimeMgr::GetHasBuyTime(int32_t world, int32_t lv, GearType g
 
 void GearStoneBuyTimeMgr::AddHasBuyTime(int32_t world, GearType gearType) {
   int32_t& count = Count(world, gearType);
-  ++count;
+  // A count at the top of its range (a damaged save) stays there.
+  if (count < std::numeric_limits<int32_t>::max()) ++count;
   LocalSave::SetInt(GetBuyTime_SAVE_KEY(world, gearType), count);
 }
 

@@ -7,6 +7,7 @@
 #include "gears/GearWorldInfoMgr.h"
 #include "gears/UpgradeInfo.h"
 #include "gears/UpgradeMgr.h"
+#include "persistence/DamagedRecord.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -85,11 +86,14 @@ std::unique_ptr<GearStoneItem> GearStoneMgr::GetNewShopItem(GearType type) {
 
 std::unique_ptr<GearStoneItem> GearStoneMgr::GetGearStoneItem(int32_t Index, int32_t world) {
   const std::string key = GetGearStoneItem_SAVE_KEY(world, Index);
-  const std::optional<GearInfoWithPrice> saved = LoadRecord<GearInfoWithPrice>(key);
+  constexpr std::string_view replaced = "a new offer takes its place";
+  const std::optional<GearInfoWithPrice> saved = LoadRecord<GearInfoWithPrice>(key, replaced);
   if (!saved) return nullptr;
   if (!IsValidOffer(*saved)) {
-    gf::log::Error("{0}: saved offer of type {1}, level {2}, price {3} is not a valid offer", key,
-                   static_cast<int32_t>(saved->GearType), saved->LV, saved->price);
+    KeepDamagedRecord(key,
+                      fmt::format("an offer of type {0}, level {1}, price {2}",
+                                  static_cast<int32_t>(saved->GearType), saved->LV, saved->price),
+                      replaced);
     return nullptr;
   }
   return std::make_unique<GearStoneItem>(*saved);
@@ -110,8 +114,6 @@ void GearStoneMgr::InitNewGearStoneItems() {
     std::unique_ptr<GearStoneItem>& item = offers[static_cast<size_t>(i)];
     item = GetGearStoneItem(i, world);
     if (item != nullptr) continue;
-    const std::string key = GetGearStoneItem_SAVE_KEY(world, i);
-    if (LocalSave::HasKey(key)) gf::log::Warn("{0}: the damaged offer is replaced by a new one", key);
     item = GetNewShopItem();
     SaveGearStoneItem(*item, i, world);
   }

@@ -3,26 +3,15 @@
 #include "frame/SystemSend.h"
 #include "monetization/AdTip.h"
 #include "persistence/LocalSave.h"
+#include "persistence/SavedMoment.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
 int64_t Now() { return gf::GetClock().UtcSeconds(); }
-
-// The removal time is kept as decimal text; anything else counts as never.
-int64_t ParseSeconds(const std::string& text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    gf::log::Warn("{0} holds \"{1}\", not a time; counting 0", NotAdsMgr::Purchase_AD_TIME, text);
-    return 0;
-  }
-  return value;
-}
 
 RemoveADType ParseRemoveType(int32_t stored) {
   if (stored >= 0 && stored <= static_cast<int32_t>(RemoveADType::Limit)) {
@@ -37,7 +26,7 @@ RemoveADType ParseRemoveType(int32_t stored) {
 void NotAdsMgr::init() {
   m_isRemoveAD = LocalSave::GetInt(REMOVE_AD_KEY, 0);
   m_limitRemoveADDay = LocalSave::GetInt(LimitAD_Days, 0);
-  m_removeADTime = ParseSeconds(LocalSave::GetString(Purchase_AD_TIME, "0"));
+  m_removeADTime = LoadSavedMoment(Purchase_AD_TIME);
   removeADType = ParseRemoveType(m_isRemoveAD);
   InitMsg();
 }

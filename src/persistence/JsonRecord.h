@@ -1,8 +1,8 @@
 // Plain records kept as JSON text in string values of the save. Writing is compact, with the
 // members in declaration order and enumerations as their numbers. Reading ignores unknown
 // members and leaves missing ones at their defaults; text that is not JSON, or a member of the
-// wrong kind, is reported with an error line and read as no record, so the owner falls back to
-// its default state exactly as for a fresh install.
+// wrong kind, is read as no record, so the owner falls back to its default state exactly as for a
+// fresh install (and LoadRecord keeps the damaged text aside).
 //
 // A record opts in by listing its fields once:
 //
@@ -16,8 +16,8 @@
 // records.
 #pragma once
 
+#include "persistence/DamagedRecord.h"
 #include "persistence/LocalSave.h"
-#include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,28 +138,31 @@ std::string WriteRecord(const T& record) {
   return json_record_detail::ToValue(record).dump();
 }
 
-// No record for empty text (nothing saved yet) and for malformed text; what names the text's
-// source (its save key) in the error line.
+// No record for empty text (nothing saved yet); for text that is not a T, no record and problem
+// says what is wrong where.
 template <JsonRecordType T>
-std::optional<T> ReadRecord(std::string_view text, std::string_view what) {
+std::optional<T> ParseRecord(std::string_view text, std::string& problem) {
+  problem.clear();
   if (text.empty()) return std::nullopt;
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
-    gf::log::Error("Record {0} is not valid JSON; it is read as no record", what);
+    problem = "not valid JSON";
     return std::nullopt;
   }
   T record{};
-  std::string error;
-  if (!json_record_detail::FromValue(doc, record, std::string(), error)) {
-    gf::log::Error("Record {0} is malformed ({1}); it is read as no record", what, error);
-    return std::nullopt;
-  }
+  if (!json_record_detail::FromValue(doc, record, std::string(), problem)) return std::nullopt;
   return record;
 }
 
+// The record under key; a damaged one is reported, kept aside and read as no record, and
+// fallback tells in the error line what the owner does instead.
 template <JsonRecordType T>
-std::optional<T> LoadRecord(std::string_view key) {
-  return ReadRecord<T>(LocalSave::GetString(key), key);
+std::optional<T> LoadRecord(std::string_view key,
+                            std::string_view fallback = "it is read as no record") {
+  std::string problem;
+  std::optional<T> record = ParseRecord<T>(LocalSave::GetString(key), problem);
+  if (!problem.empty()) KeepDamagedRecord(key, problem, fallback);
+  return record;
 }
 
 template <JsonRecordType T>

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -44,6 +45,8 @@ class KeyValueStore {
   std::optional<float> GetFloat(std::string_view key) const;
   std::optional<std::string> GetString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
+  // Every key that starts with prefix, in key order.
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
   // A non-finite float is refused with an error line: it could not be exported.
   void Set(std::string_view key, Value value);
   void DeleteAll();
@@ -54,9 +57,16 @@ class KeyValueStore {
   size_t PendingCount() const { return dirty_.size() + (cleared_ ? 1 : 0); }
 
   // The whole store as one JSON object sorted by key: {"key": {"type": "int", "value": 3}, ...}.
+  // A string that is not valid UTF-8 is written {"type": "bytes", "value": "<hex of its bytes>"},
+  // and such a key (or one that starts with "bytes:") as "bytes:<hex>", so every save exports.
   nlohmann::ordered_json Export() const;
+  // Reads the database at file, read-only (no repair, no move aside), and exports it;
+  // nothing, with the reason in error, for a missing, unreadable or damaged file.
+  static std::optional<nlohmann::ordered_json> ExportFile(const std::filesystem::path& file,
+                                                          std::string& error);
   // Replaces the store with doc (the Export form) and commits it. A document that is not valid
-  // changes nothing; error then says what is wrong.
+  // (a key with a NUL byte, a number that is not finite or out of its type's range, ...) changes
+  // nothing; error then says what is wrong.
   bool Import(const nlohmann::json& doc, std::string& error);
 
  private:

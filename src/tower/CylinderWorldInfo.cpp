@@ -2,6 +2,7 @@
 
 #include "frame/Send.h"
 #include "gears/Constant.h"
+#include "persistence/DamagedRecord.h"
 #include "persistence/LocalSave.h"
 #include "platform/EnumNames.h"
 #include "platform/Log.h"
@@ -19,19 +20,22 @@ bool KnownPropType(PropType type) {
 }
 
 // False, with the log line, for text that holds no list; empty text is no list and no fault.
-bool ParsePropList(int32_t world, const std::string& text, CylinderPropInfoList& out) {
+// problem then says what is wrong, for the kept copy.
+bool ParsePropList(int32_t world, const std::string& text, CylinderPropInfoList& out,
+                   std::string& problem) {
   if (text.empty()) return false;
   try {
     const nlohmann::json doc = nlohmann::json::parse(text);
     if (doc.is_null() || (doc.is_object() && doc.value("Infos", nlohmann::json()).is_null())) {
       gf::log::Warn("反序列化World_{0}的齿轮信息失败，创建了一个新的列表", world);
+      problem = "no \"Infos\" list";
       return false;
     }
-    std::string error;
-    if (json_record_detail::FromValue(doc, out, std::string(), error)) return true;
-    gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", world, error);
+    if (json_record_detail::FromValue(doc, out, std::string(), problem)) return true;
+    gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", world, problem);
   } catch (const std::exception& e) {
     gf::log::Error("反序列化World_{0}的齿轮信息时出错: {1}", world, e.what());
+    problem = "not valid JSON";
   }
   return false;
 }
@@ -100,13 +104,24 @@ std::string CylinderWorldInfo::GetHasCylinederSaveKey() const {
 void CylinderWorldInfo::ReadPropSaveData() {
   propInfos.clear();
   CylinderPropInfoList list;
-  if (!ParsePropList(WorldIndex, LocalSave::GetString(GetPropSaveKey()), list)) return;
+  std::string problem;
+  const std::string key = GetPropSaveKey();
+  if (!ParsePropList(WorldIndex, LocalSave::GetString(key), list, problem)) {
+    if (!problem.empty()) KeepDamagedRecord(key, problem, "the tower starts without props");
+    return;
+  }
+  int32_t dropped = 0;
   for (const CylinderPropInfo& info : list.Infos) {
     if (KnownPropType(info.propType)) {
       propInfos.push_back(info);
     } else {
       gf::log::Warn("World_{0}: dropped a saved prop of unknown type {1} on cylinder {2}",
                     WorldIndex, static_cast<int32_t>(info.propType), info.belong);
+      ++dropped;
     }
+  }
+  if (dropped > 0) {
+    KeepDamagedRecord(key, fmt::format("{0} of its props are of no known type", dropped),
+                      "the others are kept");
   }
 }

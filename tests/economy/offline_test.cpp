@@ -54,13 +54,24 @@ TEST_F(OfflineTest, ReturningSendsTheTimeAwayAndChangesNoBalance) {
   EXPECT_TRUE(goldChanges.empty());
 }
 
-TEST_F(OfflineTest, DamagedLeaveMomentReadsAsNeverRecorded) {
-  LocalSave::SetString("OfflineDate", "17e8");
-  gf::log::ScopedCapture log;
-  Offline().Init();
-  EXPECT_TRUE(log.Contains("OfflineDate"));
-  EXPECT_EQ(Offline().InitGapTime(), 0.0f);
-  EXPECT_EQ(LocalSave::GetString("OfflineDate"), "17e8");
+// Only the game writes the key, as the seconds of a moment: anything else is kept aside and
+// counts as never, so that the gap to now cannot overflow.
+TEST_F(OfflineTest, DamagedLeaveMomentReadsAsNeverRecordedAndIsKeptAside) {
+  const char* damaged[] = {"17e8", "-9223372036854775808", "-1", "253402300800", " 5"};
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    ResetProcessState();
+    UseFakeClock().utcSeconds = 1'700'000'000;
+    LocalSave::SetString("OfflineDate", text);
+    gf::log::ScopedCapture log;
+    Offline().Init();
+    EXPECT_TRUE(log.Contains("OfflineDate is damaged"));
+    EXPECT_EQ(Offline().OfflineDate(), 0);
+    EXPECT_EQ(Offline().InitGapTime(), 0.0f);
+    EXPECT_EQ(Offline().CountOffTime(), 0);
+    EXPECT_EQ(LocalSave::GetString("OfflineDate"), text);
+    EXPECT_EQ(LocalSave::GetString("OfflineDate.damaged-19700101-000000"), text);
+  }
 }
 
 }  // namespace

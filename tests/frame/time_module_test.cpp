@@ -1,8 +1,10 @@
 #include "frame/SystemSend.h"
 #include "frame/TimeModule.h"
+#include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "support/FreshGameTest.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -77,12 +79,21 @@ TEST_F(TimeModuleTest, UnreadableStoredDateCountsFromTodayAndIsKept) {
   gf::log::ScopedCapture log;
   TimeModule::Instance().Init();
   EXPECT_EQ(log.Count("yesterday-ish"), 1);
+  EXPECT_EQ(LocalSave::GetString("LAST_DATE_TIME.damaged-20250307-103000"), "yesterday-ish");
   Play(60.0f);
   EXPECT_EQ(dayChanges, 0);
   EXPECT_EQ(LocalSave::GetString("LAST_DATE_TIME"), "yesterday-ish");
   clock_->now = {2025, 3, 8, 9, 0, 0};
   Play(60.0f);
   EXPECT_EQ(dayChanges, 1);
+}
+
+TEST_F(TimeModuleTest, MinuteCountStopsAtTheTopOfItsRange) {
+  LocalSave::SetInt("CountMinute", std::numeric_limits<int>::max());
+  TimeModule::Instance().Init();
+  Play(120.0f);
+  EXPECT_EQ(TimeModule::Instance().CountMinute(), std::numeric_limits<int>::max());
+  EXPECT_EQ(LocalSave::GetInt("CountMinute"), std::numeric_limits<int>::max());
 }
 
 }  // namespace

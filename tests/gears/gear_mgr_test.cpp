@@ -4,6 +4,8 @@
 #include "frame/Send.h"
 #include "gears/BallGearView.h"
 #include "gears/Constant.h"
+#include "platform/Log.h"
+#include "persistence/LocalSave.h"
 
 #include <algorithm>
 
@@ -54,6 +56,23 @@ TEST_F(GearMgrTest, StartGearDrivesTheGearBelowFromSixtySevenAndAHalf) {
   Frame(1.0f / 60.0f);  // 113
   EXPECT_FLOAT_EQ(below->CurRotate(), start - 45.0f);
   EXPECT_GT(static_cast<const BallGearView*>(below)->GetFillRate(), 0.0f);
+}
+
+// Cells at the ends of the integer range would overflow every neighbour and distance the board
+// takes; such gears are left out of the board and the saved text is kept aside.
+TEST_F(GearMgrTest, SavedGearsOffAnyBoardAreLeftOutAndTheBoardStillTurns) {
+  LocalSave::SetString("World_0_SAVEKEY",
+                       R"({"gearInfos":[{"GearType":1,"LV":2,"PosIndex":{"x":-2147483648,"y":0}},)"
+                       R"({"GearType":1,"LV":2,"PosIndex":{"x":2,"y":-2147483648}},)"
+                       R"({"GearType":0,"LV":2,"PosIndex":{"x":2147483647,"y":2147483647}},)"
+                       R"({"GearType":1,"LV":1,"PosIndex":{"x":2,"y":0}}]})");
+  gf::log::ScopedCapture log;
+  Board().SetUp();
+  RunUntilDriving({2, 0});
+  EXPECT_TRUE(Board().CurIsLinkWithRotate({2, 0}));
+  EXPECT_EQ(World().gearInfos.size(), 1u);
+  EXPECT_EQ(log.Count("which no board has"), 3);
+  EXPECT_TRUE(log.Contains("World_0_SAVEKEY is damaged (3 of its gears cannot stand on a board as saved"));
 }
 
 TEST_F(GearMgrTest, DirectionsAlternateAlongARowAndTeethInterleave) {

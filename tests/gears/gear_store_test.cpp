@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -135,6 +136,13 @@ TEST_F(StoreTest, BuyingReplacesOnlyThatSlotAndCountsUnderTheBallKey) {
   Store().BuyGear(0, 0.0);
   EXPECT_EQ(LocalSave::GetInt("BuyTime_SAVE_KEY_W2_TBall"), 2);
   Send::UnregisterMsg(SendType::HasBuyOne, BroadcastCallBack::Of<&Bought::On>(&bought));
+}
+
+TEST_F(StoreTest, APurchaseCountAtTheTopOfItsRangeStaysThere) {
+  LocalSave::SetInt("BuyTime_SAVE_KEY_W0_TBall", std::numeric_limits<int32_t>::max());
+  GearStoneBuyTimeMgr::Instance().AddHasBuyTime(0);
+  EXPECT_EQ(LocalSave::GetInt("BuyTime_SAVE_KEY_W0_TBall"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(GearStoneBuyTimeMgr::Instance().GetHasBuyTime(0, 30), std::numeric_limits<int32_t>::max() - 97);
 }
 
 TEST_F(StoreTest, ABoughtOfferBecomesTheBoardGearAndCountsAsAPurchase) {

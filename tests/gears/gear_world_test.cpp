@@ -17,7 +17,8 @@ TEST(GearInfoRecord, WritesAndReadsTheSavedListForm) {
   const std::string text = WriteRecord(list);
   EXPECT_EQ(text, R"({"gearInfos":[{"GearType":1,"LV":3,"PosIndex":{"x":2,"y":5}}]})");
 
-  const auto back = ReadRecord<GearInfoList>(text, "test");
+  std::string problem;
+  const auto back = ParseRecord<GearInfoList>(text, problem);
   ASSERT_TRUE(back.has_value());
   ASSERT_EQ(back->gearInfos.size(), 1u);
   EXPECT_EQ(back->gearInfos[0].GearType, GearType::Ball);

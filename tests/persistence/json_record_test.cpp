@@ -68,7 +68,8 @@ TEST(JsonRecordTest, WritesCompactMembersInDeclarationOrderWithEnumsAsNumbers) {
 
 TEST(JsonRecordTest, ReadsBackWhatItWrote) {
   const TestGearList list{{{TestKind::Ball, 3, {2, 5}}, {TestKind::Income, 30, {-1, 6}}}};
-  const auto back = ReadRecord<TestGearList>(WriteRecord(list), "k");
+  std::string problem;
+  const auto back = ParseRecord<TestGearList>(WriteRecord(list), problem);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->gearInfos.size(), 2u);
   EXPECT_EQ(back->gearInfos[1].GearType, TestKind::Income);
@@ -78,49 +79,46 @@ TEST(JsonRecordTest, ReadsBackWhatItWrote) {
 }
 
 TEST(JsonRecordTest, IgnoresUnknownMembersAndLeavesMissingOnesAtDefaults) {
-  gf::log::ScopedCapture log;
-  const auto back = ReadRecord<TestPriced>(R"({"price": 12, "extra": [1, {"a": 2}], "LV": 4})", "k");
+  std::string problem;
+  const auto back = ParseRecord<TestPriced>(R"({"price": 12, "extra": [1, {"a": 2}], "LV": 4})", problem);
   ASSERT_TRUE(back);
+  EXPECT_EQ(problem, "");
   EXPECT_EQ(back->LV, 4);
   EXPECT_EQ(back->price, 12.0);
   EXPECT_EQ(back->note, "default");
   EXPECT_FALSE(back->flag);
-  EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST(JsonRecordTest, EmptyTextIsNoRecordWithoutAMessage) {
-  gf::log::ScopedCapture log;
-  EXPECT_FALSE(ReadRecord<TestGearList>("", "World_0_SAVEKEY"));
-  EXPECT_TRUE(log.Lines().empty());
+TEST(JsonRecordTest, EmptyTextIsNoRecordAndNoProblem) {
+  std::string problem = "stale";
+  EXPECT_FALSE(ParseRecord<TestGearList>("", problem));
+  EXPECT_EQ(problem, "");
 }
 
-TEST(JsonRecordTest, MalformedTextIsReportedAndReadAsNoRecord) {
+TEST(JsonRecordTest, MalformedTextIsNoRecordAndSaysWhere) {
   struct Case {
     const char* text;
-    const char* where;  // expected in the error line
+    const char* problem;
   };
   const Case cases[] = {
       {R"({"gearInfos":[{"LV":3})", "not valid JSON"},
       {R"([])", "the record: expected an object"},
       {R"({"gearInfos":{}})", "gearInfos: expected an array"},
-      {R"({"gearInfos":[{"LV":"3"}]})", "gearInfos[0].LV: expected an integer"},
-      {R"({"gearInfos":[{"LV":3},{"LV":3.5}]})", "gearInfos[1].LV: expected an integer"},
-      {R"({"gearInfos":[{"LV":4294967296}]})", "gearInfos[0].LV: expected an integer"},
+      {R"({"gearInfos":[{"LV":"3"}]})", "gearInfos[0].LV: expected an integer in range"},
+      {R"({"gearInfos":[{"LV":3},{"LV":3.5}]})", "gearInfos[1].LV: expected an integer in range"},
+      {R"({"gearInfos":[{"LV":4294967296}]})", "gearInfos[0].LV: expected an integer in range"},
       {R"({"gearInfos":[{"PosIndex":[2,5]}]})", "gearInfos[0].PosIndex: expected an object"},
-      {R"({"gearInfos":[{"GearType":null}]})", "gearInfos[0].GearType: expected an integer"},
+      {R"({"gearInfos":[{"GearType":null}]})", "gearInfos[0].GearType: expected an integer in range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    gf::log::ScopedCapture log;
-    EXPECT_FALSE(ReadRecord<TestGearList>(c.text, "World_0_SAVEKEY"));
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, gf::log::Level::Error);
-    EXPECT_TRUE(log.Contains("World_0_SAVEKEY"));
-    EXPECT_TRUE(log.Contains(c.where)) << log.Lines()[0].text;
+    std::string problem;
+    EXPECT_FALSE(ParseRecord<TestGearList>(c.text, problem));
+    EXPECT_EQ(problem, c.problem);
   }
-  gf::log::ScopedCapture log;
-  EXPECT_FALSE(ReadRecord<TestPriced>(R"({"flag":1})", "k"));
-  EXPECT_TRUE(log.Contains("flag: expected true or false"));
+  std::string problem;
+  EXPECT_FALSE(ParseRecord<TestPriced>(R"({"flag":1})", problem));
+  EXPECT_EQ(problem, "flag: expected true or false");
 }
 
 TEST(JsonRecordTest, SaveAndLoadGoThroughTheStore) {

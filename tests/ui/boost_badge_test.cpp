@@ -13,6 +13,8 @@ TEST(BoostBadge, TimeTextByUnit) {
   const Case cases[] = {
       {1.0f, 1, "1m"},        {60.0f, 1, "1m"},         {61.0f, 2, "2m"},       {3599.0f, 60, "60m"},
       {3600.0f, 1, "1h"},     {86399.0f, 23, "23h"},    {86400.0f, 1, "1d"},    {3.0f * 86400.0f + 5.0f, 3, "3d"},
+      // A damaged save's boost of 3.4e38 s shows the largest number rather than overflowing it.
+      {3.4e38f, 2147483647, "2147483647d"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
