@@ -1,7 +1,9 @@
 // Gearfall's command line: picks the host, opens the save, creates the entry behaviour and runs
 // the frame loop; "save export" and "save import FILE" work on the store without playing.
 
+#include "app/Autoplay.h"
 #include "app/Launch.h"
+#include "app/RunReport.h"
 #include "app/ScriptTargets.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -41,6 +43,10 @@ struct Options {
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
+  bool autoplay = false;
+  std::string report;
+  std::string reportSvg;
+  double reportEvery = 60.0;
 };
 
 constexpr const char* kDatabaseName = "save.db";
@@ -128,6 +134,7 @@ int Play(const Options& o) {
     return 2;
   }
   std::optional<gf::InputScript> script;
+  if (o.autoplay && o.script.empty()) RegisterScriptTargets();
   if (!o.script.empty()) {
     std::string error;
     script = gf::InputScript::Load(o.script, error);
@@ -149,6 +156,14 @@ int Play(const Options& o) {
   if (!OpenStore(saveFolder)) return 1;
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
   gf::publisher::SetSaveFolder(saveFolder);
+  // Made before Launch, so the bot's presses come before the game's frame reads them.
+  if (o.autoplay) {
+    gf::GameObject::Create("Autoplay")->AddComponent<Autoplay>()->Configure(o.seed.value_or(gf::random::kDefaultSeed));
+  }
+  if ((!o.report.empty() || !o.reportSvg.empty()) &&
+      !gf::GameObject::Create("RunReport")->AddComponent<RunReport>()->Configure(o.report, o.reportSvg, o.reportEvery)) {
+    return 1;
+  }
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
   gf::InputScript::SetPlaying(script ? &*script : nullptr);
   gf::Engine engine(*host);
@@ -183,6 +198,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--sandbox-ads", o.sandboxAds, "Adverts answer at once: rewards pay, interstitials flash");
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
 
+  cli.add_flag("--autoplay", o.autoplay, "A bot plays, headless, as a steady player would (paced by --seed)");
+  cli.add_option("--report", o.report, "Write cash, income, balls, gears, world and frame cost to a CSV file");
+  cli.add_option("--report-svg", o.reportSvg, "Draw the report as an SVG chart at the end");
+  cli.add_option("--report-every", o.reportEvery, "Seconds of game time between report rows")
+      ->check(CLI::Range(0.1, 86400.0))
+      ->capture_default_str();
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");
   CLI::App* importCmd = save->add_subcommand("import", "Replace the save with a JSON file");
@@ -196,6 +217,7 @@ int main(int argc, char** argv) {
   gf::log::ParseLevel(o.logLevel, level);
   gf::log::SetLevel(level);
 
+  if (o.autoplay) o.headless = true;
   if (exportCmd->parsed()) return ExportSave(o);
   if (importCmd->parsed()) return ImportSave(o);
   return Play(o);
