@@ -136,6 +136,7 @@ void Autoplay::Finish(double now) {
   if (hand_.Failed()) {
     gf::log::Info("autoplay: {0:.1f} gave up {1}: \"{2}\" not there", now, action_->what,
                   hand_.MissingTarget());
+    barredUntil_[Kind(action_->what)] = now + RetryAfter;
   } else if (settleUntil_ < 0.0) {
     settleUntil_ = now + SettleTime;
     return;
@@ -143,10 +144,15 @@ void Autoplay::Finish(double now) {
     return;
   } else if (action_->Took()) {
     ++done_;
+    if (action_->what.starts_with("bought") || action_->what.starts_with("merged") ||
+        action_->what.starts_with("upgraded")) {
+      lastGrowth_ = now;
+    }
     gf::log::Info("autoplay: {0:.1f} {1} {2}", now, action_->what, Progress());
   } else {
     gf::log::Info("autoplay: {0:.1f} {1} did not take (windows: {2})", now, action_->what,
                   fmt::join(WindowMgr::Instance().OpenList(), ", "));
+    barredUntil_[Kind(action_->what)] = now + RetryAfter;
   }
   hand_.Clear();
   action_.reset();
@@ -154,9 +160,25 @@ void Autoplay::Finish(double now) {
   nextAt_ = now + Pause();
 }
 
-void Autoplay::Start(std::string what, std::function<bool()> took) {
+bool Autoplay::Start(std::string what, std::function<bool()> took) {
+  if (Barred(what)) {
+    hand_.Clear();
+    return false;
+  }
   action_ = Action{std::move(what), std::move(took)};
   settleUntil_ = -1.0;
+  return true;
+}
+
+std::string Autoplay::Kind(std::string_view what) {
+  const size_t first = what.find(' ');
+  const size_t second = first == std::string_view::npos ? first : what.find(' ', first + 1);
+  return std::string(what.substr(0, second));
+}
+
+bool Autoplay::Barred(std::string_view what) const {
+  const auto it = barredUntil_.find(Kind(what));
+  return it != barredUntil_.end() && gf::time::Now() < it->second;
 }
 
 float Autoplay::Pause() { return std::uniform_real_distribution<float>(MinPause, MaxPause)(rng_); }
@@ -174,8 +196,7 @@ bool Autoplay::CloseStrayWindow() {
       const std::string target = fmt::format("ui Win_{0}/{1}", name, path);
       if (!Resolves(target)) continue;
       hand_.Tap(target);
-      Start("closed " + name, [name] { return !WindowMgr::Instance().IsOpen(name); });
-      return true;
+      return Start("closed " + name, [name] { return !WindowMgr::Instance().IsOpen(name); });
     }
   }
   return false;
@@ -188,8 +209,7 @@ bool Autoplay::ClaimCrate() {
     if (!Resolves(kCrate)) return false;
     hand_.Tap(std::string(kCrate));
     hand_.Wait(kWindowOpen);
-    Start("opened a crate", [] { return WindowMgr::Instance().IsOpen("FlyRewardWindow"); });
-    return true;
+    return Start("opened a crate", [] { return WindowMgr::Instance().IsOpen("FlyRewardWindow"); });
   }
   if (crateTries_++ > 0) return false;  // the claim did not take: the window is closed as stray
   FlyRewardMgr& crates = FlyRewardMgr::Instance();
@@ -197,16 +217,14 @@ bool Autoplay::ClaimCrate() {
     if (Cash() < crates.Price()) return false;
     const size_t props = Tower().PropInfos().size();
     hand_.Tap("ui Win_FlyRewardWindow/Root/bg/btnCollect");
-    Start(fmt::format("bought the crate's prop for {0:.0f}", crates.Price()),
-          [props] { return Tower().PropInfos().size() > props; });
-    return true;
+    return Start(fmt::format("bought the crate's prop for {0:.0f}", crates.Price()),
+                 [props] { return Tower().PropInfos().size() > props; });
   }
   const double before = Cash(), value = crates.FlyRewardCoin();
   hand_.Tap("ui Win_FlyRewardWindow/Root/bg/btnAD");
   hand_.Wait(kWindowOpen);
-  Start(fmt::format("claimed a crate of {0:.0f}", value),
-        [before, value] { return Cash() >= before + 0.5 * value; });
-  return true;
+  return Start(fmt::format("claimed a crate of {0:.0f}", value),
+               [before, value] { return Cash() >= before + 0.5 * value; });
 }
 
 bool Autoplay::Merge() {
@@ -227,12 +245,11 @@ bool Autoplay::Merge() {
   const int32_t lv = from->LV;
   const size_t count = gears.size();
   hand_.Drag(CellTarget(from->PosIndex), CellTarget(cell), kDragTime);
-  Start(fmt::format("merged two {0} {1} into {2} on {3}", TypeName(from->GearType), lv, lv + 1, Cell(cell)),
-        [count, cell, lv] {
-          const GearInfo* g = GearAt(cell);
-          return Board().gearInfos.size() + 1 == count && g != nullptr && g->LV == lv + 1;
-        });
-  return true;
+  return Start(fmt::format("merged two {0} {1} into {2} on {3}", TypeName(from->GearType), lv, lv + 1, Cell(cell)),
+               [count, cell, lv] {
+                 const GearInfo* g = GearAt(cell);
+                 return Board().gearInfos.size() + 1 == count && g != nullptr && g->LV == lv + 1;
+               });
 }
 
 bool Autoplay::MoveProp() {
@@ -256,7 +273,7 @@ bool Autoplay::MoveProp() {
   hand_.Drag(fmt::format("cylinder {0}", from), fmt::format("cylinder {0}", to), 0.5f);
   hand_.Wait(SettleTime);
   hand_.Tap("ui Win_MovePropTipWindow/Root/btnClose");
-  Start(fmt::format("moved the prop on cylinder {0} to {1}", from, to), [from, to] {
+  return Start(fmt::format("moved the prop on cylinder {0} to {1}", from, to), [from, to] {
     bool onFrom = false, onTo = false;
     for (const CylinderPropInfo& p : Tower().PropInfos()) {
       onFrom = onFrom || p.belong == from;
@@ -264,7 +281,6 @@ bool Autoplay::MoveProp() {
     }
     return onTo && !onFrom;
   });
-  return true;
 }
 
 bool Autoplay::Spend() {
@@ -274,8 +290,8 @@ bool Autoplay::Spend() {
   };
   const double cash = Cash();
   std::optional<Offer> best;
-  const auto consider = [&](double price, std::function<void()> buy) {
-    if (price <= cash && (!best || price < best->price)) best = Offer{price, std::move(buy)};
+  const auto consider = [&](std::string_view kind, double price, std::function<void()> buy) {
+    if (price <= cash && !Barred(kind) && (!best || price < best->price)) best = Offer{price, std::move(buy)};
   };
 
   GearWorldInfoMgr& worlds = GearWorldInfoMgr::Instance();
@@ -285,9 +301,8 @@ bool Autoplay::Spend() {
     hand_.Tap(right);
     hand_.Wait(kWindowOpen);
     hand_.Tap("ui Win_NewWorldWindow/Root/btnunlock");
-    Start(fmt::format("bought world {0} for {1:.0f}", unlocked + 1, Constant::UnlockNextWorld),
-          [unlocked] { return GearWorldInfoMgr::Instance().HasUnlockWorld() == unlocked + 1; });
-    return true;
+    return Start(fmt::format("bought world {0} for {1:.0f}", unlocked + 1, Constant::UnlockNextWorld),
+                 [unlocked] { return GearWorldInfoMgr::Instance().HasUnlockWorld() == unlocked + 1; });
   }
 
   const std::vector<CellIndex> free = FreeCells();
@@ -307,7 +322,7 @@ bool Autoplay::Spend() {
     }
     const std::string what = fmt::format("bought {0} {1} for {2:.0f} onto {3}", TypeName(item->GeatType()),
                                          item->LV(), item->Price(), Cell(cell));
-    consider(item->Price(), [this, slot, cell, what] {
+    consider(what, item->Price(), [this, slot, cell, what] {
       if (!WindowMgr::Instance().IsOpen("GearStoreWindow")) {
         hand_.Tap("ui Win_MainWindow/Root/btnBuy");
         hand_.Wait(kWindowOpen);
@@ -325,7 +340,7 @@ bool Autoplay::Spend() {
   for (UpgradeInfo* track : {&tracks.BallGear, &tracks.IncomeGear}) {
     if (track->IsReachMax()) continue;
     const std::string panel = track->UpgradeType == GearType::Ball ? "BallUpgrade" : "IncomeUpgrade";
-    consider(track->UpgradePrice(), [this, track, panel] {
+    consider(track->UpgradeType == GearType::Ball ? "upgraded Ball" : "upgraded Income", track->UpgradePrice(), [this, track, panel] {
       hand_.Tap("ui Win_MainWindow/Root/btnUpgrade");
       hand_.Wait(kWindowOpen);
       hand_.Tap(fmt::format("ui Win_GearUpgradeWindow/Root/bg/List/{0}/btnBuy", panel));
@@ -340,7 +355,7 @@ bool Autoplay::Spend() {
 
   const int32_t layerButton = CylinderViewMgr::Instance().HasNum();
   if (CylinderScreenPoint(layerButton)) {
-    consider(Tower().BuyPrice(), [this, layerButton] {
+    consider("bought a layer", Tower().BuyPrice(), [this, layerButton] {
       hand_.Tap(fmt::format("cylinder {0}", layerButton));
       const int32_t had = Tower().HasCylineder();
       Start(fmt::format("bought a layer for {0:.0f}", Tower().BuyPrice()),
@@ -350,7 +365,7 @@ bool Autoplay::Spend() {
 
   const int32_t area = Board().HasUnlockGearArea + 1;
   if (area <= GearWorldInfo::MaxArea && LockScreenPoint(area)) {
-    consider(Constant::GetAreaUnlockPrice(area), [this, area] {
+    consider("bought area", Constant::GetAreaUnlockPrice(area), [this, area] {
       hand_.Tap(fmt::format("lock {0}", area));
       Start(fmt::format("bought area {0} for {1:.0f}", area, Constant::GetAreaUnlockPrice(area)),
             [area] { return Board().HasUnlockGearArea >= area; });
@@ -364,12 +379,17 @@ bool Autoplay::Spend() {
 
 bool Autoplay::SellLowest() {
   if (!FreeCells().empty()) return false;
-  // Only a gear below its type's grade: the store now sells better ones, so its cell is worth
-  // more than it is. A full board of current gears waits for an area or an upgrade instead.
+  // A gear below its type's grade: the store now sells better ones, so its cell is worth more
+  // than it is. A full board of current gears waits for an area or an upgrade, unless nothing
+  // has grown for a long while and the store has something the bot can pay for.
   UpgradeMgr& upgrades = UpgradeMgr::Instance();
+  const auto& offers = GearStoneMgr::Instance().GetInshopGears();
+  const bool stalled = gf::time::Now() - lastGrowth_ > StallTime &&
+                       std::any_of(offers.begin(), offers.end(),
+                                   [](const auto& item) { return item != nullptr && item->Price() <= Cash(); });
   const GearInfo* lowest = nullptr;
   for (const auto& g : Board().gearInfos) {
-    if (g->LV < upgrades.GetCurLV(g->GearType) && CellScreenPoint(g->PosIndex) &&
+    if ((stalled || g->LV < upgrades.GetCurLV(g->GearType)) && CellScreenPoint(g->PosIndex) &&
         (lowest == nullptr || g->LV < lowest->LV)) {
       lowest = g.get();
     }
@@ -378,7 +398,6 @@ bool Autoplay::SellLowest() {
   const size_t count = Board().gearInfos.size();
   const CellIndex cell = lowest->PosIndex;
   hand_.Drag(CellTarget(cell), "ui Win_MainWindow/Root/Trashbin", kDragTime);
-  Start(fmt::format("sold {0} {1} from {2}", TypeName(lowest->GearType), lowest->LV, Cell(cell)),
-        [count] { return Board().gearInfos.size() + 1 == count; });
-  return true;
+  return Start(fmt::format("sold {0} {1} from {2}", TypeName(lowest->GearType), lowest->LV, Cell(cell)),
+               [count] { return Board().gearInfos.size() + 1 == count; });
 }

@@ -15,9 +15,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 class Autoplay : public gf::Component {
  public:
@@ -28,6 +30,11 @@ class Autoplay : public gf::Component {
   static constexpr float SettleTime = 0.4f;
   // Chance, at a decision with props placed, of moving one instead of spending.
   static constexpr float PropMoveChance = 0.05f;
+  // An action that did not take is not tried again for this long (its kind: its first words).
+  static constexpr double RetryAfter = 60.0;
+  // With the board full and nothing bought, merged or upgraded for this long, the lowest gear
+  // is sold to make room, whatever its level.
+  static constexpr double StallTime = 600.0;
 
   void Configure(uint64_t seed) { rng_.seed(seed); }
   int64_t ActionsDone() const { return done_; }
@@ -52,7 +59,10 @@ class Autoplay : public gf::Component {
   bool MoveProp();
   bool SellLowest();
   void Finish(double now);
-  void Start(std::string what, std::function<bool()> took);
+  // False, with the hand cleared, when actions of this kind are barred for now.
+  bool Start(std::string what, std::function<bool()> took);
+  static std::string Kind(std::string_view what);
+  bool Barred(std::string_view what) const;
   float Pause();
 
   AutoplayHand hand_;
@@ -61,5 +71,7 @@ class Autoplay : public gf::Component {
   double nextAt_ = 0.0;
   int64_t done_ = 0;
   int32_t crateTries_ = 0;  // claims tried on the open crate window
+  double lastGrowth_ = 0.0;  // game time of the last purchase, merge or upgrade
+  std::map<std::string, double, std::less<>> barredUntil_;
   std::mt19937_64 rng_{1};
 };
