@@ -13,6 +13,8 @@ namespace {
 
 // Its own finger, so that a script played in the same run cannot release the bot's press.
 constexpr gf::input::Contact kBotContact{gf::input::PointerSource::Script, 1};
+// Game time sums float frame times: a 0.3 s pause must not slip a frame.
+constexpr double kSlack = 1e-5;
 
 }  // namespace
 
@@ -34,8 +36,9 @@ void AutoplayHand::Clear() {
 
 void AutoplayHand::Step(double now) {
   if (gesture_) {
+    const bool pause = gesture_->gesture.kind == Kind::Wait;
     Advance(now);
-    return;
+    if (!pause || gesture_) return;  // a pause that ends lets the next gesture start at once
   }
   while (!queue_.empty() && !gesture_) {
     Gesture next = std::move(queue_.front());
@@ -70,7 +73,7 @@ void AutoplayHand::Advance(double now) {
   Playing& p = *gesture_;
   const double elapsed = now - p.start;
   if (p.gesture.kind == Kind::Wait) {
-    if (elapsed >= p.gesture.seconds) gesture_.reset();
+    if (elapsed + kSlack >= p.gesture.seconds) gesture_.reset();
     return;
   }
   if (p.arrived) {
@@ -91,7 +94,7 @@ void AutoplayHand::Advance(double now) {
     p.to = *to;
     p.toResolved = true;
   }
-  p.arrived = elapsed >= p.gesture.seconds;
+  p.arrived = elapsed + kSlack >= p.gesture.seconds;
   const float t = p.arrived ? 1.0f : static_cast<float>(elapsed / p.gesture.seconds);
   gf::input::PointerMove(kBotContact, glm::mix(p.from, p.to, t));
 }
