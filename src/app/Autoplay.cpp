@@ -14,6 +14,7 @@
 #include "gears/UpgradeInfo.h"
 #include "gears/UpgradeMgr.h"
 #include "gears/UpgradeWorldInfo.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/TargetResolvers.h"
 #include "platform/Time.h"
@@ -21,6 +22,8 @@
 #include "tower/CylinderWorldInfo.h"
 #include "tower/CylinderWorldInfoMgr.h"
 #include "ui/WindowMgr.h"
+#include "world/SceneMgr.h"
+#include "world/SceneRectClickProxy.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -115,6 +118,13 @@ const GearInfo* Twin(GearType type, int32_t lv, CellIndex besides) {
     if (g->GearType == type && g->LV == lv && g->PosIndex != besides) return g.get();
   }
   return nullptr;
+}
+
+// The gear on the cell under the middle of area n's lock, where a tap lands.
+const GearInfo* GearOnLock(int32_t n) {
+  const auto& locks = SceneMgr::Instance().unlockAreaCtr.UnlockGameobh;
+  if (n < 1 || n > int32_t(locks.size()) || locks[size_t(n - 1)].sceneRectClickProxy == nullptr) return nullptr;
+  return GearAt(GearPosMgr::Instance().GetIndex(locks[size_t(n - 1)].sceneRectClickProxy->GetCenter()));
 }
 
 }  // namespace
@@ -364,7 +374,28 @@ bool Autoplay::Spend() {
   }
 
   const int32_t area = Board().HasUnlockGearArea + 1;
-  if (area <= GearWorldInfo::MaxArea && LockScreenPoint(area)) {
+  const GearInfo* onLock = area <= GearWorldInfo::MaxArea ? GearOnLock(area) : nullptr;
+  if (onLock != nullptr && Constant::GetAreaUnlockPrice(area) <= cash && !free.empty()) {
+    // A press on the lock would pick up the gear standing under it: move the gear first.
+    const CellIndex from = onLock->PosIndex, to = free.back();
+    hand_.Drag(CellTarget(from), CellTarget(to), kDragTime);
+    return Start(fmt::format("moved a gear off area {0}'s lock from {1} to {2}", area, Cell(from), Cell(to)),
+                 [from] { return GearAt(from) == nullptr; });
+  }
+  const std::optional<glm::vec2> lock = area <= GearWorldInfo::MaxArea ? LockScreenPoint(area) : std::nullopt;
+  const float screenH = float(gf::app::ScreenSize().y);
+  const float lockY = lock.value_or(glm::vec2(0.0f, screenH)).y;
+  if (lock && lockY < TopBand * screenH && Constant::GetAreaUnlockPrice(area) <= cash && !free.empty() &&
+      !Barred("bought area")) {
+    // Under the top bar the lock takes no tap: drag the board down to bring it out, then tap.
+    const glm::vec2 from = *CellScreenPoint(free.front());
+    hand_.Drag(CellTarget(free.front()), fmt::format("{0} {1}", from.x, from.y + ScrollBy * screenH), 0.5f);
+    hand_.Wait(0.2f);
+    hand_.Tap(fmt::format("lock {0}", area));
+    return Start(fmt::format("bought area {0} for {1:.0f}, scrolled to its lock", area, Constant::GetAreaUnlockPrice(area)),
+                 [area] { return Board().HasUnlockGearArea >= area; });
+  }
+  if (lock && onLock == nullptr) {
     consider("bought area", Constant::GetAreaUnlockPrice(area), [this, area] {
       hand_.Tap(fmt::format("lock {0}", area));
       Start(fmt::format("bought area {0} for {1:.0f}", area, Constant::GetAreaUnlockPrice(area)),

@@ -35,6 +35,10 @@ class Autoplay : public gf::Component {
   // With the board full and nothing bought, merged or upgraded for this long, the lowest gear
   // is sold to make room, whatever its level.
   static constexpr double StallTime = 600.0;
+  // A lock this near the top (a share of the screen height) is under the top bar; the board is
+  // dragged down by ScrollBy of the screen height to bring it out.
+  static constexpr float TopBand = 0.12f;
+  static constexpr float ScrollBy = 0.2f;
 
   void Configure(uint64_t seed) { rng_.seed(seed); }
   int64_t ActionsDone() const { return done_; }

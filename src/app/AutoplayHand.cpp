@@ -105,6 +105,10 @@ std::optional<glm::vec2> AutoplayHand::Resolve(const std::string& target) {
   words >> kind;
   std::vector<std::string> args;
   for (std::string word; words >> word;) args.push_back(word);
+  float x = 0.0f, y = 0.0f;
+  if (args.size() == 1 && std::istringstream(kind) >> x && std::istringstream(args[0]) >> y) {
+    return glm::vec2(x, y);  // a screen point
+  }
   std::optional<glm::vec2> point = gf::script::ResolveTarget(kind, args);
   if (!point) missing_ = target;
   return point;

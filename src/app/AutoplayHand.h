@@ -1,5 +1,5 @@
-// The bot's finger: plays taps, drags and pauses on named targets ("ui PATH", "cell X Y",
-// "cylinder N", "lock N") through the same pointer input a player's finger uses. Targets are
+// The bot's finger: plays taps, drags and pauses on screen points ("X Y", drawable pixels) and
+// named targets ("ui PATH", "cell X Y", "cylinder N", "lock N") through the same pointer input a player's finger uses. Targets are
 // resolved when their gesture starts (a drag's end one frame later), so a control that has gone away cancels what is queued
 // instead of pressing somewhere else.
 #pragma once
