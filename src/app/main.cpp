@@ -169,7 +169,9 @@ int Play(const Options& o) {
   gf::Engine engine(*host);
   engine.Run();
   gf::InputScript::SetPlaying(nullptr);
-  if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
+  const bool shot = o.screenshot.empty() || host->Screenshot(o.screenshot);
+  gf::Engine::Shutdown();  // while the window, the logger and the registries are still there
+  if (!shot) return 1;
   return script && script->failed() ? 1 : 0;
 }
 
