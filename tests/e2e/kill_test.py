@@ -2,12 +2,10 @@
 """Kill test: the autoplay bot plays on one save folder that carries on across 100 runs; 90 are
 killed with SIGKILL at a random moment, every tenth quits cleanly. After each run the save must
 open (the game's own export reads it), pass PRAGMA integrity_check, keep everything an earlier
-run left in it, and hold every action the bot logged more than one autosave interval (10 s of
-game time) before its last action; after a clean quit, every action.
-
-The interval bound holds only where the game commits while it plays. A first probe tells: a run
-killed after an hour of play that left its save empty means this build commits only at a clean
-quit, and then a killed run must leave the save exactly as the run before left it.
+run left in it, and hold the counters (purchases, areas, layers, grades, worlds) of the last
+action the bot logged: those are committed at the end of the action's frame, before the bot
+checks and logs it, so a kill loses none of them. (Cash and the other keys follow at most one
+autosave interval behind; the store's own tests hold that bound.)
 
     kill_test.py GAME
 """
@@ -24,7 +22,6 @@ import tempfile
 import time
 
 RUNS = 100
-AUTOSAVE_INTERVAL = 10.0  # seconds of game time
 PROGRESS = re.compile(r"autoplay: ([0-9.]+) .*\[world (\d+) bought (\d+) areas (\d+) cylinders (\d+) "
                       r"ball (\d+) income (\d+) unlocked (\d+)\]")
 # The save keys of those counters: they only ever rise.
@@ -115,15 +112,6 @@ def main():
     game = sys.argv[1]
     work = tempfile.mkdtemp(prefix="kill_test.")
     try:
-        probe = os.path.join(work, "probe")
-        play(game, probe, 1, os.path.join(work, "probe.log"), kill_after=2.0)
-        probed, why = read_save(game, probe)
-        if probed is None:
-            sys.exit(f"FAIL: probe: {why}")
-        autosave = any(k.startswith("BuyTime_SAVE_KEY_") and v > 0 for k, v in probed.items())
-        print("autosave: " + ("commits during play; killed runs may lose at most 10 s" if autosave else
-                              "absent (the save changes only at a clean quit); killed runs must lose nothing saved"))
-
         rng = random.Random(14)
         save = os.path.join(work, "save")
         before, default_cylinders = {}, {}
@@ -150,17 +138,11 @@ def main():
             lost = missing(after, before, default_cylinders)
             if lost:
                 sys.exit(f"FAIL: run {run}: the save lost what an earlier run left: {lost}")
-            if clean or autosave:
-                horizon = done[-1][0] - (0.0 if clean else AUTOSAVE_INTERVAL) if done else -1.0
-                due = [c for t, c in done if t <= horizon]
-                if due:
-                    short = missing(after, due[-1], default_cylinders)
-                    if short:
-                        sys.exit(f"FAIL: run {run} ({'clean' if clean else 'killed'}, {len(done)} actions, "
-                                 f"last at {done[-1][0]:.1f} s): the save lacks {short}")
-            elif after != before and before:
-                changed = sorted(k for k in set(after) | set(before) if after.get(k) != before.get(k))
-                sys.exit(f"FAIL: run {run}: a killed run changed a save that commits only at quit: {changed[:5]}")
+            if done:
+                short = missing(after, done[-1][1], default_cylinders)
+                if short:
+                    sys.exit(f"FAIL: run {run} ({'clean' if clean else 'killed'}, {len(done)} actions, "
+                             f"last at {done[-1][0]:.1f} s): the save lacks {short}")
             before = after
         print(f"kill test: {kills} kills, {cleans} clean quits; the last save has "
               f"{sum(v for k, v in before.items() if k.startswith('BuyTime_'))} purchases, "
