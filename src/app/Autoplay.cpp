@@ -194,7 +194,8 @@ bool Autoplay::Barred(std::string_view what) const {
 float Autoplay::Pause() { return std::uniform_real_distribution<float>(MinPause, MaxPause)(rng_); }
 
 bool Autoplay::Choose() {
-  return ClaimCrate() || CloseStrayWindow() || Merge() || MoveProp() || Spend() || SellLowest();
+  return ClaimCrate() || CloseStrayWindow() || Merge() || MoveProp() || BuyWorld() || BuyHardArea() ||
+         Spend() || SellLowest();
 }
 
 bool Autoplay::CloseStrayWindow() {
@@ -293,28 +294,60 @@ bool Autoplay::MoveProp() {
   });
 }
 
-bool Autoplay::Spend() {
-  struct Offer {
-    double price;
-    std::function<void()> buy;
-  };
-  const double cash = Cash();
-  std::optional<Offer> best;
-  const auto consider = [&](std::string_view kind, double price, std::function<void()> buy) {
-    if (price <= cash && !Barred(kind) && (!best || price < best->price)) best = Offer{price, std::move(buy)};
-  };
-
+bool Autoplay::BuyWorld() {
   GearWorldInfoMgr& worlds = GearWorldInfoMgr::Instance();
   const std::string right = "ui Win_MainWindow/Root/TurnRight";
-  if (cash >= Constant::UnlockNextWorld && worlds.HasUnlockWorld() <= World() && Resolves(right)) {
-    const int32_t unlocked = worlds.HasUnlockWorld();
-    hand_.Tap(right);
-    hand_.Wait(kWindowOpen);
-    hand_.Tap("ui Win_NewWorldWindow/Root/btnunlock");
-    return Start(fmt::format("bought world {0} for {1:.0f}", unlocked + 1, Constant::UnlockNextWorld),
-                 [unlocked] { return GearWorldInfoMgr::Instance().HasUnlockWorld() == unlocked + 1; });
-  }
+  if (Cash() < Constant::UnlockNextWorld || worlds.HasUnlockWorld() > World() || !Resolves(right)) return false;
+  const int32_t unlocked = worlds.HasUnlockWorld();
+  hand_.Tap(right);
+  hand_.Wait(kWindowOpen);
+  hand_.Tap("ui Win_NewWorldWindow/Root/btnunlock");
+  return Start(fmt::format("bought world {0} for {1:.0f}", unlocked + 1, Constant::UnlockNextWorld),
+               [unlocked] { return GearWorldInfoMgr::Instance().HasUnlockWorld() == unlocked + 1; });
+}
 
+bool Autoplay::BuyHardArea() {
+  const int32_t area = Board().HasUnlockGearArea + 1;
+  const std::vector<CellIndex> free = FreeCells();
+  if (area > GearWorldInfo::MaxArea || Constant::GetAreaUnlockPrice(area) > Cash() || free.empty() ||
+      Barred("bought area")) {
+    return false;
+  }
+  if (const GearInfo* onLock = GearOnLock(area)) {
+    // A press on the lock would pick up the gear standing under it: move the gear first.
+    const CellIndex from = onLock->PosIndex, to = free.back();
+    hand_.Drag(CellTarget(from), CellTarget(to), kDragTime);
+    return Start(fmt::format("moved a gear off area {0}'s lock from {1} to {2}", area, Cell(from), Cell(to)),
+                 [from] { return GearAt(from) == nullptr; });
+  }
+  const std::optional<glm::vec2> lock = LockScreenPoint(area);
+  const float screenH = float(gf::app::ScreenSize().y);
+  if (!lock || lock->y >= TopBand * screenH) return false;
+  // Under the top bar the lock takes no tap: drag the board down to bring it out, then tap.
+  const glm::vec2 from = *CellScreenPoint(free.front());
+  hand_.Drag(CellTarget(free.front()), fmt::format("{0} {1}", from.x, from.y + ScrollBy * screenH), 0.5f);
+  hand_.Wait(0.2f);
+  hand_.Tap(fmt::format("lock {0}", area));
+  return Start(fmt::format("bought area {0} for {1:.0f}, scrolled to its lock", area,
+                           Constant::GetAreaUnlockPrice(area)),
+               [area] { return Board().HasUnlockGearArea >= area; });
+}
+
+void Autoplay::Shopping::Consider(std::string_view kind, double price, std::function<void()> buy) {
+  if (price <= cash && !bot.Barred(kind) && (!best || price < best->price)) best = Offer{price, std::move(buy)};
+}
+
+bool Autoplay::Spend() {
+  Shopping shop{*this, Cash(), std::nullopt};
+  OfferGears(shop);
+  OfferUpgrades(shop);
+  OfferLayerAndArea(shop);
+  if (!shop.best) return false;
+  shop.best->buy();
+  return action_.has_value();
+}
+
+void Autoplay::OfferGears(Shopping& shop) {
   const std::vector<CellIndex> free = FreeCells();
   auto& offers = GearStoneMgr::Instance().GetInshopGears();
   for (int32_t slot = 0; slot < GearStoneMgr::MaxShopNum; ++slot) {
@@ -332,7 +365,7 @@ bool Autoplay::Spend() {
     }
     const std::string what = fmt::format("bought {0} {1} for {2:.0f} onto {3}", TypeName(item->GeatType()),
                                          item->LV(), item->Price(), Cell(cell));
-    consider(what, item->Price(), [this, slot, cell, what] {
+    shop.Consider(what, item->Price(), [this, slot, cell, what] {
       if (!WindowMgr::Instance().IsOpen("GearStoreWindow")) {
         hand_.Tap("ui Win_MainWindow/Root/btnBuy");
         hand_.Wait(kWindowOpen);
@@ -345,67 +378,43 @@ bool Autoplay::Spend() {
       Start(what, [bought] { return Bought() == bought + 1; });
     });
   }
+}
 
+void Autoplay::OfferUpgrades(Shopping& shop) {
   UpgradeWorldInfo& tracks = UpgradeMgr::Instance().GetUpgradeInfo();
   for (UpgradeInfo* track : {&tracks.BallGear, &tracks.IncomeGear}) {
     if (track->IsReachMax()) continue;
-    const std::string panel = track->UpgradeType == GearType::Ball ? "BallUpgrade" : "IncomeUpgrade";
-    consider(track->UpgradeType == GearType::Ball ? "upgraded Ball" : "upgraded Income", track->UpgradePrice(), [this, track, panel] {
+    const GearType type = track->UpgradeType;
+    const std::string what = fmt::format("upgraded {0} to grade {1} for {2:.0f}", TypeName(type),
+                                         track->Grade() + 1, track->UpgradePrice());
+    shop.Consider(what, track->UpgradePrice(), [this, type, what, grade = track->Grade()] {
       hand_.Tap("ui Win_MainWindow/Root/btnUpgrade");
       hand_.Wait(kWindowOpen);
-      hand_.Tap(fmt::format("ui Win_GearUpgradeWindow/Root/bg/List/{0}/btnBuy", panel));
+      hand_.Tap(fmt::format("ui Win_GearUpgradeWindow/Root/bg/List/{0}Upgrade/btnBuy", TypeName(type)));
       hand_.Wait(SettleTime);
       hand_.Tap("ui Win_GearUpgradeWindow/Root/bg/btnClose");
-      const int32_t grade = track->Grade();
-      const GearType type = track->UpgradeType;
-      Start(fmt::format("upgraded {0} to grade {1} for {2:.0f}", TypeName(type), grade + 1, track->UpgradePrice()),
-            [type, grade] { return UpgradeMgr::Instance().GetCurLV(type) == grade + 1; });
+      Start(what, [type, grade] { return UpgradeMgr::Instance().GetCurLV(type) == grade + 1; });
     });
   }
+}
 
+void Autoplay::OfferLayerAndArea(Shopping& shop) {
   const int32_t layerButton = CylinderViewMgr::Instance().HasNum();
   if (CylinderScreenPoint(layerButton)) {
-    consider("bought a layer", Tower().BuyPrice(), [this, layerButton] {
+    const std::string what = fmt::format("bought a layer for {0:.0f}", Tower().BuyPrice());
+    shop.Consider(what, Tower().BuyPrice(), [this, layerButton, what, had = Tower().HasCylineder()] {
       hand_.Tap(fmt::format("cylinder {0}", layerButton));
-      const int32_t had = Tower().HasCylineder();
-      Start(fmt::format("bought a layer for {0:.0f}", Tower().BuyPrice()),
-            [had] { return Tower().HasCylineder() > had; });
+      Start(what, [had] { return Tower().HasCylineder() > had; });
     });
   }
-
   const int32_t area = Board().HasUnlockGearArea + 1;
-  const GearInfo* onLock = area <= GearWorldInfo::MaxArea ? GearOnLock(area) : nullptr;
-  if (onLock != nullptr && Constant::GetAreaUnlockPrice(area) <= cash && !free.empty()) {
-    // A press on the lock would pick up the gear standing under it: move the gear first.
-    const CellIndex from = onLock->PosIndex, to = free.back();
-    hand_.Drag(CellTarget(from), CellTarget(to), kDragTime);
-    return Start(fmt::format("moved a gear off area {0}'s lock from {1} to {2}", area, Cell(from), Cell(to)),
-                 [from] { return GearAt(from) == nullptr; });
-  }
-  const std::optional<glm::vec2> lock = area <= GearWorldInfo::MaxArea ? LockScreenPoint(area) : std::nullopt;
-  const float screenH = float(gf::app::ScreenSize().y);
-  const float lockY = lock.value_or(glm::vec2(0.0f, screenH)).y;
-  if (lock && lockY < TopBand * screenH && Constant::GetAreaUnlockPrice(area) <= cash && !free.empty() &&
-      !Barred("bought area")) {
-    // Under the top bar the lock takes no tap: drag the board down to bring it out, then tap.
-    const glm::vec2 from = *CellScreenPoint(free.front());
-    hand_.Drag(CellTarget(free.front()), fmt::format("{0} {1}", from.x, from.y + ScrollBy * screenH), 0.5f);
-    hand_.Wait(0.2f);
-    hand_.Tap(fmt::format("lock {0}", area));
-    return Start(fmt::format("bought area {0} for {1:.0f}, scrolled to its lock", area, Constant::GetAreaUnlockPrice(area)),
-                 [area] { return Board().HasUnlockGearArea >= area; });
-  }
-  if (lock && onLock == nullptr) {
-    consider("bought area", Constant::GetAreaUnlockPrice(area), [this, area] {
+  if (area <= GearWorldInfo::MaxArea && GearOnLock(area) == nullptr && LockScreenPoint(area)) {
+    const std::string what = fmt::format("bought area {0} for {1:.0f}", area, Constant::GetAreaUnlockPrice(area));
+    shop.Consider(what, Constant::GetAreaUnlockPrice(area), [this, area, what] {
       hand_.Tap(fmt::format("lock {0}", area));
-      Start(fmt::format("bought area {0} for {1:.0f}", area, Constant::GetAreaUnlockPrice(area)),
-            [area] { return Board().HasUnlockGearArea >= area; });
+      Start(what, [area] { return Board().HasUnlockGearArea >= area; });
     });
   }
-
-  if (!best) return false;
-  best->buy();
-  return true;
 }
 
 bool Autoplay::SellLowest() {

@@ -55,12 +55,33 @@ class Autoplay : public gf::Component {
     std::function<bool()> Took;
   };
 
+  // The cheapest affordable purchase of those offered to it.
+  struct Shopping {
+    struct Offer {
+      double price;
+      std::function<void()> buy;  // queues the gestures and starts the action
+    };
+    void Consider(std::string_view what, double price, std::function<void()> buy);
+    const Autoplay& bot;
+    double cash;
+    std::optional<Offer> best;
+  };
+
+  // Each of these starts an action and returns true, or does nothing and returns false; Choose
+  // tries them in order of urgency.
   bool Choose();
   bool CloseStrayWindow();
   bool ClaimCrate();
   bool Merge();
-  bool Spend();
   bool MoveProp();
+  bool BuyWorld();
+  // The next area when its lock cannot simply be tapped: a gear stands on it, or it is under
+  // the top bar.
+  bool BuyHardArea();
+  bool Spend();
+  void OfferGears(Shopping& shop);
+  void OfferUpgrades(Shopping& shop);
+  void OfferLayerAndArea(Shopping& shop);
   bool SellLowest();
   void Finish(double now);
   // False, with the hand cleared, when actions of this kind are barred for now.
