@@ -41,6 +41,10 @@ namespace {
 constexpr float kWindowOpen = 0.8f;  // a window's opening animation
 constexpr float kDragTime = 0.4f;
 constexpr std::string_view kCrate = "ui Win_FlyRewardProxyWindow/Root/FlyReward/Button";
+constexpr std::string_view kSellBin = "ui Win_MainWindow/Root/Trashbin";
+// Actions that grow the machine; a long time without one means the bot is stuck.
+constexpr std::array<std::string_view, 6> kGrowth{"bought Ball", "bought Income", "bought a", "bought area",
+                                                  "merged two", "joined Ball"};
 // Windows the bot leaves open: the board's own and the flying crate.
 constexpr std::array<std::string_view, 2> kResting{"MainWindow", "FlyRewardProxyWindow"};
 // Where a window keeps its close button, tried in order.
@@ -79,14 +83,20 @@ const GearInfo* GearAt(CellIndex cell) {
   return nullptr;
 }
 
-// Open free cells in order of their distance from the start gear through the gears joined to
-// it, so a new gear lands where it joins the driven piece; cells off that piece come last.
-std::vector<CellIndex> FreeCells() {
+// The board seen from the start gear: the gears of the pieces it drives (joined through side
+// neighbours), the free cells beside them, nearest first, and the other free cells.
+struct Room {
+  std::set<CellIndex> joined;
+  std::vector<CellIndex> beside;
+  std::vector<CellIndex> apart;
+};
+
+Room Survey() {
   GearPosMgr& posMgr = GearPosMgr::Instance();
   const std::vector<CellIndex>& open = posMgr.AllUnlockPosIndex(World());
   const std::set<CellIndex> openSet(open.begin(), open.end());
   const CellIndex start = posMgr.Center();
-  std::vector<CellIndex> near;
+  Room room;
   std::set<CellIndex> seen{start};
   std::deque<CellIndex> wave{start};
   while (!wave.empty()) {
@@ -96,19 +106,27 @@ std::vector<CellIndex> FreeCells() {
                         CellIndex{c.x, c.y - 1}}) {
       if (!openSet.contains(n) || !seen.insert(n).second) continue;
       if (GearAt(n) != nullptr) {
+        room.joined.insert(n);
         wave.push_back(n);
       } else {
-        near.push_back(n);
+        room.beside.push_back(n);
       }
     }
   }
   for (CellIndex c : open) {
-    if (c != start && GearAt(c) == nullptr && std::find(near.begin(), near.end(), c) == near.end()) {
-      near.push_back(c);
-    }
+    if (c != start && GearAt(c) == nullptr && !seen.contains(c)) room.apart.push_back(c);
   }
-  std::erase_if(near, [](CellIndex c) { return !CellScreenPoint(c).has_value(); });
-  return near;
+  const auto offScreen = [](CellIndex c) { return !CellScreenPoint(c).has_value(); };
+  std::erase_if(room.beside, offScreen);
+  std::erase_if(room.apart, offScreen);
+  return room;
+}
+
+// Free cells, those where a new gear joins the driven piece first.
+std::vector<CellIndex> FreeCells() {
+  Room room = Survey();
+  room.beside.insert(room.beside.end(), room.apart.begin(), room.apart.end());
+  return room.beside;
 }
 
 // A board gear the dragged one would merge with, other than the one on `besides`.
@@ -154,8 +172,8 @@ void Autoplay::Finish(double now) {
     return;
   } else if (action_->Took()) {
     ++done_;
-    if (action_->what.starts_with("bought") || action_->what.starts_with("merged") ||
-        action_->what.starts_with("upgraded")) {
+    const std::string kind = Kind(action_->what);
+    if (kind.starts_with("upgraded") || std::find(kGrowth.begin(), kGrowth.end(), kind) != kGrowth.end()) {
       lastGrowth_ = now;
     }
     gf::log::Info("autoplay: {0:.1f} {1} {2}", now, action_->what, Progress());
@@ -194,7 +212,7 @@ bool Autoplay::Barred(std::string_view what) const {
 float Autoplay::Pause() { return std::uniform_real_distribution<float>(MinPause, MaxPause)(rng_); }
 
 bool Autoplay::Choose() {
-  return ClaimCrate() || CloseStrayWindow() || Merge() || MoveProp() || BuyWorld() || BuyHardArea() ||
+  return ClaimCrate() || CloseStrayWindow() || Merge() || Join() || MoveProp() || BuyWorld() || BuyHardArea() ||
          Spend() || SellLowest();
 }
 
@@ -242,11 +260,14 @@ bool Autoplay::Merge() {
   const auto& gears = Board().gearInfos;
   const GearInfo* from = nullptr;
   const GearInfo* onto = nullptr;
+  const std::set<CellIndex> joined = Survey().joined;
   for (const auto& g : gears) {
     const GearInfo* twin = Twin(g->GearType, g->LV, g->PosIndex);
     if (twin != nullptr && (from == nullptr || g->LV < from->LV)) {
-      from = twin;  // the later of the pair moves: the earlier one has held its place longer
-      onto = g.get();
+      // The later of the pair moves, unless only the earlier stands apart from the driven piece.
+      const bool swap = !joined.contains(g->PosIndex) && joined.contains(twin->PosIndex);
+      from = swap ? g.get() : twin;
+      onto = swap ? twin : g.get();
     }
   }
   if (from == nullptr || !CellScreenPoint(from->PosIndex) || !CellScreenPoint(onto->PosIndex)) {
@@ -261,6 +282,20 @@ bool Autoplay::Merge() {
                  const GearInfo* g = GearAt(cell);
                  return Board().gearInfos.size() + 1 == count && g != nullptr && g->LV == lv + 1;
                });
+}
+
+bool Autoplay::Join() {
+  const Room room = Survey();
+  if (room.beside.empty()) return false;
+  for (const auto& g : Board().gearInfos) {
+    if (room.joined.contains(g->PosIndex) || !CellScreenPoint(g->PosIndex)) continue;
+    const CellIndex from = g->PosIndex, to = room.beside.front();
+    hand_.Drag(CellTarget(from), CellTarget(to), kDragTime);
+    return Start(fmt::format("joined {0} {1} to the machine: {2} to {3}", TypeName(g->GearType), g->LV, Cell(from),
+                             Cell(to)),
+                 [to] { return GearAt(to) != nullptr; });
+  }
+  return false;
 }
 
 bool Autoplay::MoveProp() {
@@ -309,20 +344,21 @@ bool Autoplay::BuyWorld() {
 bool Autoplay::BuyHardArea() {
   const int32_t area = Board().HasUnlockGearArea + 1;
   const std::vector<CellIndex> free = FreeCells();
-  if (area > GearWorldInfo::MaxArea || Constant::GetAreaUnlockPrice(area) > Cash() || free.empty() ||
-      Barred("bought area")) {
+  if (area > GearWorldInfo::MaxArea || Constant::GetAreaUnlockPrice(area) > Cash() || Barred("bought area")) {
     return false;
   }
   if (const GearInfo* onLock = GearOnLock(area)) {
-    // A press on the lock would pick up the gear standing under it: move the gear first.
-    const CellIndex from = onLock->PosIndex, to = free.back();
-    hand_.Drag(CellTarget(from), CellTarget(to), kDragTime);
-    return Start(fmt::format("moved a gear off area {0}'s lock from {1} to {2}", area, Cell(from), Cell(to)),
+    // A press on the lock would pick up the gear standing under it: move it first, or, on a
+    // full board, sell it: the area is worth more than one gear.
+    const CellIndex from = onLock->PosIndex;
+    const std::string to = free.empty() ? std::string(kSellBin) : CellTarget(free.back());
+    hand_.Drag(CellTarget(from), to, kDragTime);
+    return Start(fmt::format("{0} a gear off area {1}'s lock on {2}", free.empty() ? "sold" : "moved", area, Cell(from)),
                  [from] { return GearAt(from) == nullptr; });
   }
   const std::optional<glm::vec2> lock = LockScreenPoint(area);
   const float screenH = float(gf::app::ScreenSize().y);
-  if (!lock || lock->y >= TopBand * screenH) return false;
+  if (!lock || lock->y >= TopBand * screenH || free.empty()) return false;
   // Under the top bar the lock takes no tap: drag the board down to bring it out, then tap.
   const glm::vec2 from = *CellScreenPoint(free.front());
   hand_.Drag(CellTarget(free.front()), fmt::format("{0} {1}", from.x, from.y + ScrollBy * screenH), 0.5f);
@@ -437,7 +473,7 @@ bool Autoplay::SellLowest() {
   if (lowest == nullptr) return false;
   const size_t count = Board().gearInfos.size();
   const CellIndex cell = lowest->PosIndex;
-  hand_.Drag(CellTarget(cell), "ui Win_MainWindow/Root/Trashbin", kDragTime);
+  hand_.Drag(CellTarget(cell), std::string(kSellBin), kDragTime);
   return Start(fmt::format("sold {0} {1} from {2}", TypeName(lowest->GearType), lowest->LV, Cell(cell)),
                [count] { return Board().gearInfos.size() + 1 == count; });
 }

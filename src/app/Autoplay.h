@@ -1,5 +1,6 @@
 // The autoplay bot: plays the game as a steady player would, with the player's own taps and
-// drags (AutoplayHand) on the real controls and cells. It merges equal gears, spends its cash on
+// drags (AutoplayHand) on the real controls and cells. It merges equal gears, keeps every gear
+// joined to the driven machine, spends its cash on
 // the cheapest useful thing (a gear, an upgrade, a layer, an area, the next world), claims
 // crates, moves a prop now and then, sells the lowest gear when a full board stalls, and closes
 // any window that gets in its way. Its pace (the pause between actions) comes from its own
@@ -32,8 +33,8 @@ class Autoplay : public gf::Component {
   static constexpr float PropMoveChance = 0.05f;
   // An action that did not take is not tried again for this long (its kind: its first words).
   static constexpr double RetryAfter = 60.0;
-  // With the board full and nothing bought, merged or upgraded for this long, the lowest gear
-  // is sold to make room, whatever its level.
+  // With the board full and no gear, layer or area bought, merge or upgrade for this long, the
+  // lowest gear is sold to make room, whatever its level.
   static constexpr double StallTime = 600.0;
   // A lock this near the top (a share of the screen height) is under the top bar; the board is
   // dragged down by ScrollBy of the screen height to bring it out.
@@ -73,6 +74,9 @@ class Autoplay : public gf::Component {
   bool CloseStrayWindow();
   bool ClaimCrate();
   bool Merge();
+  // Moves a gear that stands apart from the pieces the start gear drives next to them: apart
+  // it earns nothing.
+  bool Join();
   bool MoveProp();
   bool BuyWorld();
   // The next area when its lock cannot simply be tapped: a gear stands on it, or it is under
@@ -96,7 +100,7 @@ class Autoplay : public gf::Component {
   double nextAt_ = 0.0;
   int64_t done_ = 0;
   int32_t crateTries_ = 0;  // claims tried on the open crate window
-  double lastGrowth_ = 0.0;  // game time of the last purchase, merge or upgrade
+  double lastGrowth_ = 0.0;  // game time of the last gear, layer or area bought, merge or upgrade
   std::map<std::string, double, std::less<>> barredUntil_;
   std::mt19937_64 rng_{1};
 };
