@@ -26,7 +26,7 @@
 #include "monetization/ShopMgr.h"
 #include "monetization/UploadMesMgr.h"
 #include "monetization/ZorAdMgr.h"
-#include "persistence/LocalSave.h"
+#include "persistence/AutoSave.h"
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -132,6 +132,7 @@ void Launch::Start() {
 
   game.StartGame();
   GuideChainMgr::Instance().init();
+  AutoSave::Instance().InitMsg();
 }
 
 void Launch::Update(float) {
@@ -142,7 +143,10 @@ void Launch::Update(float) {
   GuideChainMgr::Instance().Update(gf::time::DeltaTime());
 }
 
-void Launch::LateUpdate(float) { CylinderWorldInfoMgr::Instance().LateUpdate(); }
+void Launch::LateUpdate(float dt) {
+  CylinderWorldInfoMgr::Instance().LateUpdate();
+  AutoSave::Instance().Update(dt);  // last: the frame's steps are all written by now
+}
 
 void Launch::OnApplicationFocus(bool focus) {
   OfflineModule::Instance().OnPause(!focus);
@@ -155,7 +159,4 @@ void Launch::OnApplicationQuit() {
   SaveData();
 }
 
-void Launch::SaveData() {
-  SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
-  LocalSave::SaveAll();
-}
+void Launch::SaveData() { AutoSave::Instance().SaveNow("saving the game"); }

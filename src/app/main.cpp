@@ -2,7 +2,9 @@
 // the frame loop; "save export" and "save import FILE" work on the store without playing, as do
 // "save backups" and "save restore NAME".
 
+#include "app/Autoplay.h"
 #include "app/Launch.h"
+#include "app/RunReport.h"
 #include "app/ScriptTargets.h"
 #include "persistence/SaveBackups.h"
 #include "platform/Clock.h"
@@ -49,6 +51,10 @@ struct Options {
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
+  bool autoplay = false;
+  std::string report;
+  std::string reportSvg;
+  double reportEvery = 60.0;
 };
 
 constexpr const char* kDatabaseName = "save.db";
@@ -254,6 +260,7 @@ int Play(const Options& o) {
     return 2;
   }
   std::optional<gf::InputScript> script;
+  if (o.autoplay && o.script.empty()) RegisterScriptTargets();
   if (!o.script.empty()) {
     std::string error;
     script = gf::InputScript::Load(o.script, error);
@@ -275,12 +282,22 @@ int Play(const Options& o) {
   if (!OpenStore(saveFolder)) return 1;
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
   gf::publisher::SetSaveFolder(saveFolder);
+  // Made before Launch, so the bot's presses come before the game's frame reads them.
+  if (o.autoplay) {
+    gf::GameObject::Create("Autoplay")->AddComponent<Autoplay>()->Configure(o.seed.value_or(gf::random::kDefaultSeed));
+  }
+  if ((!o.report.empty() || !o.reportSvg.empty()) &&
+      !gf::GameObject::Create("RunReport")->AddComponent<RunReport>()->Configure(o.report, o.reportSvg, o.reportEvery)) {
+    return 1;
+  }
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
   gf::InputScript::SetPlaying(script ? &*script : nullptr);
   gf::Engine engine(*host);
   engine.Run();
   gf::InputScript::SetPlaying(nullptr);
-  if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
+  const bool shot = o.screenshot.empty() || host->Screenshot(o.screenshot);
+  gf::Engine::Shutdown();  // while the window, the logger and the registries are still there
+  if (!shot) return 1;
   return script && script->failed() ? 1 : 0;
 }
 
@@ -310,6 +327,12 @@ int main(int argc, char** argv) {
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
   cli.set_version_flag("--version", VersionLine(), "Print the name, version, build type and commit, then quit");
 
+  cli.add_flag("--autoplay", o.autoplay, "A bot plays, headless, as a steady player would (paced by --seed)");
+  cli.add_option("--report", o.report, "Write cash, income, balls, gears, world and frame cost to a CSV file");
+  cli.add_option("--report-svg", o.reportSvg, "Draw the report as an SVG chart at the end");
+  cli.add_option("--report-every", o.reportEvery, "Seconds of game time between report rows")
+      ->check(CLI::Range(0.1, 86400.0))
+      ->capture_default_str();
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");
   CLI::App* importCmd = save->add_subcommand("import", "Replace the save with a JSON file");
@@ -329,6 +352,7 @@ int main(int argc, char** argv) {
   gf::log::Info("{0}", VersionLine());
 
   if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
+  if (o.autoplay) o.headless = true;
   if (exportCmd->parsed()) return ExportSave(o);
   if (backupsCmd->parsed()) return ListBackups(o);
   if (restoreCmd->parsed()) return RestoreSave(o);

@@ -7,6 +7,7 @@
 #include "gears/BallGearView.h"
 #include "gears/Constant.h"
 #include "gears/GearMgr.h"
+#include "persistence/AutoSave.h"
 #include "persistence/LocalSave.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -98,6 +99,7 @@ void FlyRewardMgr::GetFlyReward(bool isAD) {
   }
   gf::log::Info("flying reward claimed: {0}{1}", gf::EnumName(flyRewardType), isAD ? " by advert" : " for cash");
   if (!isAD) SetHasBuyFlyReward(std::min(HasBuyFlyReward_Max, _HasBuyFlyReward + 1));
+  AutoSave::Instance().CommitSoon("claimed reward");
 }
 
 bool FlyRewardMgr::isFlyRewordZero() { return GearMgr::Instance().GetAllBallGearView().empty(); }

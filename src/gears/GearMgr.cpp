@@ -13,6 +13,7 @@
 #include "gears/GearWorldInfoMgr.h"
 #include "gears/IncomeGearView.h"
 #include "geometry/SquareTool.h"
+#include "persistence/AutoSave.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -321,6 +322,7 @@ void GearMgr::RemoveGear(BaseGearView* CurDragView) {
   DestroyView(CurDragView);
   GearWorldInfoMgr::Instance().RemoveGear(cell);
   LogDragIndex = Constant::InvalidGeatIndex;
+  AutoSave::Instance().CommitSoon("sale");
 }
 
 void GearMgr::CheckMaxLV(const GearInfo& gearInfo) {

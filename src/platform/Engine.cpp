@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/InputScript.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -45,6 +46,12 @@ void Engine::Quit() {
   quitDone_ = true;
   Scene::Get().BroadcastQuit();
   Scene::Get().FreeDestroyed();
+}
+
+void Engine::Shutdown() {
+  Scene::Get().Reset();
+  TweenRunner::Get().Reset();
+  KeyValueStore::Get().Close();
 }
 
 }  // namespace gf

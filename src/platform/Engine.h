@@ -21,6 +21,10 @@ class Engine {
   bool RunFrame();
   // The quit hooks of every component (the game saves there).
   void Quit();
+  // After the last frame and its quit hooks, in this order: every scene object is destroyed
+  // (their hooks still find the registries and managers they call), then the store writes what
+  // is pending and closes. Only then may static destruction free the logger and the registries.
+  static void Shutdown();
 
  private:
   Host& host_;

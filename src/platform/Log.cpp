@@ -10,9 +10,11 @@ Level gLevel = Level::Info;
 ScopedCapture* gCapture = nullptr;
 
 spdlog::logger& Logger() {
-  // stderr, so that "save export" can print clean JSON on stdout.
-  static std::shared_ptr<spdlog::logger> logger = [] {
-    auto l = spdlog::stderr_color_mt("gearfall");
+  // stderr, so that "save export" can print clean JSON on stdout. Never destroyed and outside
+  // spdlog's registry, so that a destructor running at exit can still log; one thread only, so
+  // the sink needs no lock (a static one would be gone by then too).
+  static spdlog::logger* logger = [] {
+    auto* l = new spdlog::logger("gearfall", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
     l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     l->set_level(spdlog::level::trace);
     return l;

@@ -5,8 +5,10 @@
 namespace gf {
 
 Scene& Scene::Get() {
-  static Scene scene;
-  return scene;
+  // Never destroyed: at exit its objects would reach registries (routine hosts, cameras,
+  // canvases) that static destruction may have freed already. Engine::Shutdown empties it first.
+  static Scene* scene = new Scene;
+  return *scene;
 }
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {

@@ -1,0 +1,39 @@
+// Commits the save while playing, so that a game that is killed loses little: changed keys reach
+// the disk at most Interval seconds of play apart, and at the end of the frame of every step a
+// player would hate to lose (a purchase, a merge, a sale, an upgrade, an area, a layer, a world,
+// a claimed reward). Each commit first sends SaveGame, so that the values kept in memory go too.
+//
+// Log: "autosave: committed N changes (REASON)" for each commit that wrote something; a commit
+// that fails is told once by the store, which keeps the changes and is tried again later.
+#pragma once
+
+#include "frame/MsgArgs.h"
+#include "frame/SendType.h"
+#include "frame/Singleton.h"
+
+#include <string_view>
+
+class AutoSave : public Singleton<AutoSave> {
+ public:
+  static constexpr float Interval = 10.0f;  // seconds of play between two commits, at most
+
+  // Listens for the messages that announce the steps above.
+  void InitMsg();
+  void ClearMsg();
+  // A step that sends no message of its own (a sale, a cash reward) asks for the commit here.
+  void CommitSoon(std::string_view why);
+  // Once per frame, after the frame's work: commits what a step asked for, or what Interval
+  // seconds of play have changed.
+  void Update(float dt);
+  // Sends SaveGame, then commits every changed key; false when the store could not write.
+  bool SaveNow(std::string_view why);
+
+ private:
+  template <SendType Kind>
+  void OnStep(const MsgArgs&);
+  template <class Fn>
+  void ForEachStep(Fn&& fn);
+
+  float sinceCommit_ = 0.0f;
+  std::string_view due_;  // why a commit is asked for; empty when none is
+};
