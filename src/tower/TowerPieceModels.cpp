@@ -182,14 +182,15 @@ gf::GameObject* BuildCoinCount(gf::Transform* parent) {
   recycle->type = SendType::RecycleCoinUI;
   gf::GameObject* label = Node("txt", &root->transform());
   auto* text = label->AddComponent<gf::TextMesh>("0");
-  text->SetFontSize(0.34f);
-  text->SetColor({1.0f, 0.72f, 0.05f, 1.0f});
+  // White on the renderer's dark outline reads over the pale cylinders and the gold caps.
+  text->SetFontSize(0.54f);
+  text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   text->SetAlign(gf::TextAlign::Left);
   auto* rise = label->AddComponent<EaseAnimProxy>();
   rise->YOffset = 0.6f;
   rise->AnimTime = 0.7f;
-  Shape("coin", &label->transform(), gf::CylinderMesh({0.11f, 0.03f, 24}), Paint("CoinGold", kGold),
-        {-0.14f, 0.0f, 0.0f}, kAlongZ);
+  Shape("coin", &label->transform(), gf::CylinderMesh({0.14f, 0.03f, 24}), Paint("CoinGold", kGold),
+        {-0.19f, 0.0f, 0.0f}, kAlongZ);
   return root;
 }
 
