@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/FindCtrl.h"
+#include "frame/InterfaceScale.h"
 #include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
@@ -30,6 +31,8 @@
 #include <string>
 
 namespace {
+constexpr float kWideMargin = 36.0f;  // reference units from the screen's edges
+
 BroadcastCallBack GoldListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGoldChange>(w); }
 BroadcastCallBack PropListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGetProp>(w); }
 BroadcastCallBack TicketListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::RefreshADTicket>(w); }
@@ -86,6 +89,7 @@ void MainWindow::OnPreOpen() {
   turnWorldModule->SetUp();
   boostModuleUI->SetUp();
   GearInputLinks::Instance().sellWindow = this;
+  LayOutBottomRow();
 }
 
 void MainWindow::OnClose() {
@@ -131,7 +135,7 @@ void MainWindow::OpenSetting() { OpenWindowIfBuilt("SettingWindow"); }
 
 void MainWindow::Update(float dt) {
   StepBin(dt);
-  KeepBinInPlace();
+  LayOutBottomRow();
   boostModuleUI->Update(dt);
 }
 
@@ -143,23 +147,34 @@ void MainWindow::StepBin(float dt) {
   if (DelectIcon != nullptr) DelectIcon->transform().SetLocalScale(glm::vec3(IconScale, IconScale, 1.0f));
 }
 
-// The bin stays level with a board point as the camera scrolls, in the prop-move button's column.
-void MainWindow::KeepBinInPlace() {
-  const gf::Camera* camera = gf::Camera::Main();
-  if (camera == nullptr || TrashbinRoot == nullptr || BGRoot == nullptr || btnPropMove == nullptr) return;
-  auto* bin = TrashbinRoot->GetComponent<gf::RectTransform>();
-  const auto* columnRect = btnPropMove->gameObject().GetComponent<gf::RectTransform>();
-  const gf::Canvas* canvas = gf::Canvas::Of(*BGRoot);
+void MainWindow::LayOutBottomRow() {
   const glm::ivec2 screen = gf::app::ScreenSize();
-  const std::optional<gf::UiFrame> frame = gf::FrameOf(*BGRoot, screen);
-  if (bin == nullptr || columnRect == nullptr || canvas == nullptr || !frame) return;
-  const std::optional<gf::UiRect> column = columnRect->CanvasRect();
-  if (!column) return;
-  const glm::vec3 pixel = camera->WorldToScreenPoint(FixedWorldPos);
-  const std::optional<glm::vec2> point = canvas->PixelsToCanvas(glm::vec2(pixel), screen);
-  if (!point) return;
-  const glm::vec2 local = frame->ToLocal(glm::vec2(column->center().x, point->y));
-  bin->SetAnchoredPosition(local);
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const int wide = IsWideScreen(static_cast<float>(screen.x) / static_cast<float>(screen.y)) ? 1 : 0;
+  if (wide == wideRow_) return;
+  wideRow_ = wide;
+  if (authoredRow_.empty()) {
+    for (gf::GameObject* o : {btnBuy ? &btnBuy->gameObject() : nullptr,
+                              btnUpgrade ? &btnUpgrade->gameObject() : nullptr, TrashbinRoot}) {
+      auto* rect = o != nullptr ? o->GetComponent<gf::RectTransform>() : nullptr;
+      if (rect != nullptr) authoredRow_.emplace_back(rect, rect->layout());
+    }
+  }
+  for (auto& [rect, layout] : authoredRow_) {
+    gf::RectLayout shown = layout;
+    if (wide == 1) {
+      // Into the corner on the side the button stands, the bin beside Upgrade.
+      const bool left = layout.anchoredPosition.x < 0.0f;
+      const float side = left ? 0.0f : 1.0f;
+      const float inward = left ? 1.0f : -1.0f;
+      shown.anchorMin = shown.anchorMax = shown.pivot = glm::vec2(side, 0.0f);
+      shown.anchoredPosition.x = inward * kWideMargin;
+      if (layout.anchoredPosition.x == 0.0f) {
+        shown.anchoredPosition.x = -(kWideMargin + authoredRow_.front().second.sizeDelta.x + kWideMargin);
+      }
+    }
+    rect->SetLayout(shown);
+  }
 }
 
 bool MainWindow::DelectFocustCheck(glm::vec2 Scenepos, double SellPrice) {

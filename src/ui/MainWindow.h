@@ -7,6 +7,7 @@
 #include "economy/BoostModuleUI.h"
 #include "frame/MsgArgs.h"
 #include "gears/GearInputLinks.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
 #include "ui/PanelText.h"
 #include "ui/TurnWorldModule.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +33,6 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   static constexpr std::string_view WindowName = "MainWindow";
   static constexpr float DelectIcomSpeed = 5.0f;  // bin opening per second, in full openings
   static constexpr float MaxIconScale = 1.2f;
-  // The board point the bin stays level with.
-  static constexpr glm::vec3 FixedWorldPos{3.5f, 0.8f, 0.0f};
 
   void InitCtrl() override;
   void OnPreOpen() override;
@@ -76,5 +76,9 @@ class MainWindow : public BaseWindow, public GearSellWindow {
 
  private:
   void StepBin(float dt);
-  void KeepBinInPlace();
+  // Portrait: Buy, the bin and Upgrade in one row under the tower; wide: in the corners.
+  void LayOutBottomRow();
+
+  std::vector<std::pair<gf::RectTransform*, gf::RectLayout>> authoredRow_;
+  int wideRow_ = -1;  // the layout shown: -1 none yet, 0 portrait, 1 wide
 };
