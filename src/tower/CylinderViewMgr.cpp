@@ -2,6 +2,7 @@
 
 #include "animation/ViewDistribute.h"
 #include "economy/CurrencyMgr.h"
+#include "frame/AffordLook.h"
 #include "frame/ObjectPool.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
@@ -11,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderShapeBlockData.h"
@@ -26,10 +28,6 @@ CylinderWorldInfo& CurWorldInfo() { return CylinderWorldInfoMgr::Instance().GetC
 glm::vec3 CameraForward() {
   const gf::Camera* camera = gf::Camera::Main();
   return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
-}
-
-void SetActiveIfChanged(gf::GameObject* object, bool active) {
-  if (object != nullptr && object->activeSelf() != active) object->SetActive(active);
 }
 
 }  // namespace
@@ -137,7 +135,8 @@ void CylinderViewMgr::RefreshBuyBtn() {
 
 void CylinderViewMgr::OnGoaldChange(const MsgArgs&) {
   if (UnlockNewCylinder == nullptr || !UnlockNewCylinder->activeInHierarchy()) return;
-  SetActiveIfChanged(UnBuyBlock, CurWorldInfo().BuyPrice() > CurrencyMgr::Instance().Gold());
+  ShowAffordable(CurWorldInfo().BuyPrice() <= CurrencyMgr::Instance().Gold(),
+                 button != nullptr ? button->gameObject().GetComponent<gf::Image>() : nullptr, text, UnBuyBlock);
 }
 
 void CylinderViewMgr::OnSaveGame(const MsgArgs&) {

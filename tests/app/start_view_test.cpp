@@ -1,6 +1,6 @@
-// The start view of a fresh game on common portrait screens and a landscape window: the first tower rows and the
-// buy-layer button stand clear of the main window's Buy and Upgrade buttons, and a tap anywhere
-// on the buy-layer button's face reaches it.
+// The start view of a fresh game on common portrait screens and a landscape window: the first
+// tower rows and the buy-layer button stand clear of the main window's Buy and Upgrade buttons,
+// and a tap anywhere on the buy-layer button's face reaches it.
 #include "app/Launch.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/GameStateMgr.h"
