@@ -1,0 +1,60 @@
+#include "ui/WindowStyle.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+bool NamedLike(const gf::GameObject& o, std::string_view lower) {
+  const std::string& name = o.name();
+  if (name.size() != lower.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(name[i])) != lower[i]) return false;
+  }
+  return true;
+}
+
+gf::GameObject* ChildNamedLike(const gf::GameObject& parent, std::string_view lower) {
+  for (gf::Transform* child : parent.transform().children()) {
+    if (NamedLike(child->gameObject(), lower)) return &child->gameObject();
+  }
+  return nullptr;
+}
+
+bool Dark(const glm::vec4& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b < 0.5f; }
+
+void StyleClose(gf::GameObject* close) {
+  if (close == nullptr) return;
+  if (auto* image = close->GetComponent<gf::Image>()) image->SetColor(window_style::Close);
+}
+
+}  // namespace
+
+void ApplyWindowStyle(gf::GameObject& window) {
+  gf::GameObject* root = window.FindChild("Root");
+  gf::GameObject* panel = root != nullptr ? ChildNamedLike(*root, "bg") : nullptr;
+  auto* image = panel != nullptr ? panel->GetComponent<gf::Image>() : nullptr;
+  const auto* rect = panel != nullptr ? panel->GetComponent<gf::RectTransform>() : nullptr;
+  // Full-screen backdrops and sprite panels are pictures, not the window style's panel.
+  if (image == nullptr || rect == nullptr || image->sprite() != nullptr) return;
+  if (rect->layout().anchorMin != rect->layout().anchorMax) return;
+  image->SetColor(window_style::Panel);
+  image->SetCornerRadius(window_style::CornerRadius);
+  for (gf::Transform* child : panel->transform().children()) {
+    auto* text = child->gameObject().GetComponent<gf::Text>();
+    if (text == nullptr) continue;
+    if (NamedLike(child->gameObject(), "title")) {
+      text->SetColor(window_style::Title);
+      text->SetBold(true);
+    } else if (Dark(text->color())) {
+      text->SetColor(window_style::Body);  // authored for a light panel
+    }
+  }
+  StyleClose(ChildNamedLike(*panel, "btnclose"));
+  StyleClose(ChildNamedLike(*root, "btnclose"));
+}
