@@ -7,8 +7,11 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr float kSmallestLabel = 0.55f;  // of the authored size
 
 bool NamedLike(const gf::GameObject& o, std::string_view lower) {
   const std::string& name = o.name();
@@ -33,9 +36,33 @@ void StyleClose(gf::GameObject* close) {
   if (auto* image = close->GetComponent<gf::Image>()) image->SetColor(window_style::Close);
 }
 
+// The authored height of an element in canvas units, or less than 0 where it follows the screen.
+float AuthoredHeight(const gf::GameObject& o) {
+  const auto* rect = o.GetComponent<gf::RectTransform>();
+  if (rect == nullptr) return -1.0f;
+  const gf::RectLayout& l = rect->layout();
+  if (l.anchorMin.y == l.anchorMax.y) return l.sizeDelta.y;
+  const gf::Transform* parent = o.transform().parent();
+  const float outer = parent != nullptr ? AuthoredHeight(parent->gameObject()) : -1.0f;
+  return outer < 0.0f ? -1.0f : outer * (l.anchorMax.y - l.anchorMin.y) + l.sizeDelta.y;
+}
+
+// Labels and titles are one line in a box not much taller than the text: in a longer language
+// they shrink to fit instead of breaking a word.
+void FitLabels(const gf::GameObject& window) {
+  std::vector<gf::Text*> texts;
+  window.GetComponentsInChildren(texts, true);
+  for (gf::Text* text : texts) {
+    const float height = AuthoredHeight(text->gameObject());
+    const bool oneLine = !text->wrap() || (height > 0.0f && height < 2.0f * text->fontSize());
+    if (oneLine) text->SetShrinkToFit(kSmallestLabel * text->fontSize());
+  }
+}
+
 }  // namespace
 
 void ApplyWindowStyle(gf::GameObject& window) {
+  FitLabels(window);
   gf::GameObject* root = window.FindChild("Root");
   gf::GameObject* panel = root != nullptr ? ChildNamedLike(*root, "bg") : nullptr;
   auto* image = panel != nullptr ? panel->GetComponent<gf::Image>() : nullptr;

@@ -19,6 +19,7 @@ inline constexpr glm::vec4 Close{0.86f, 0.33f, 0.3f, 1.0f};
 inline constexpr float CornerRadius = 32.0f;
 }  // namespace window_style
 
-// Restyles the window's panel, its title, the texts written straight on it and its close button.
-// A window without a framed panel (full-screen ones) is left as authored.
+// Makes the window's one-line labels shrink to fit, and restyles its panel, its title, the texts
+// written straight on it and its close button. A window without a framed panel (full-screen
+// ones) keeps its authored colours.
 void ApplyWindowStyle(gf::GameObject& window);
