@@ -4,10 +4,12 @@
 #include "economy/CurrencyMgr.h"
 #include "frame/AffordLook.h"
 #include "frame/ObjectPool.h"
+#include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "persistence/RefLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
@@ -45,6 +47,8 @@ void CylinderViewMgr::SetUp() {
     UnBuyBlock = UnlockNewCylinder->Find("Canvas/btnUnlock/unable");
     gf::GameObject* label = UnlockNewCylinder->Find("Canvas/btnUnlock/txtCash");
     text = label != nullptr ? label->GetComponent<gf::Text>() : nullptr;
+    gf::GameObject* name = UnlockNewCylinder->Find("Canvas/btnUnlock/txtTitle");
+    title = name != nullptr ? name->GetComponent<gf::Text>() : nullptr;
     gf::GameObject* btn = UnlockNewCylinder->Find("Canvas/btnUnlock");
     button = btn != nullptr ? btn->GetComponent<gf::Button>() : nullptr;
     if (button == nullptr) {
@@ -76,6 +80,7 @@ void CylinderViewMgr::ClearView() {
   if (UnlockNewCylinder != nullptr) ObjectPool::Instance().Recycle(UnlockNewCylinder, false);
   if (ShapeCylinderRoot != nullptr) ObjectPool::Instance().Recycle(ShapeCylinderRoot, false);
   UnlockNewCylinder = UnBuyBlock = ShapeCylinderRoot = nullptr;
+  title = nullptr;
   text = nullptr;
   button = nullptr;
   cylinderShapeBlockData = nullptr;
@@ -86,6 +91,8 @@ void CylinderViewMgr::InitMsg() {
                           BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
   SystemSend::RegisterMsg(SystemSendType::SaveGame,
                           BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
+  Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Of<&CylinderViewMgr::OnLangChange>(this));
+  OnLangChange(MsgArgs::Empty());
   if (button == nullptr) return;
   button->onClick.RemoveListener(clickToken);  // set up twice: still one purchase a click
   clickToken = button->onClick.AddListener([this] { BuyCyliner(); });
@@ -96,8 +103,13 @@ void CylinderViewMgr::ClearMsg() {
                             BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
   SystemSend::UnregisterMsg(SystemSendType::SaveGame,
                             BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
+  Send::UnregisterMsg(SendType::LangChange, BroadcastCallBack::Of<&CylinderViewMgr::OnLangChange>(this));
   if (button != nullptr) button->onClick.RemoveListener(clickToken);
   clickToken = 0;
+}
+
+void CylinderViewMgr::OnLangChange(const MsgArgs&) {
+  if (title != nullptr) title->SetText(RefLanguage::GetValue(NewLayerKey));
 }
 
 int32_t CylinderViewMgr::NearPos(glm::vec3 worldPos) const {

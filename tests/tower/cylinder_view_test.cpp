@@ -3,6 +3,8 @@
 #include "economy/BoostModule.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
+#include "localization/LanguageMgr.h"
+#include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/physics/Collision.h"
@@ -10,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "props/PropMgr.h"
 #include "props/PropViewMgr.h"
@@ -255,6 +258,15 @@ TEST_F(LayerBuyTest, ExactCashBuysALayerAndOneShortDoesNothing) {
   EXPECT_EQ(NewFloor()->Find("Canvas/btnUnlock/txtCash")->GetComponent<gf::Text>()->text(),
             ToolMgr::Instance().ACNum(Price(), false, 3));
   EXPECT_TRUE(Dimmed());
+}
+
+TEST_F(LayerBuyTest, TheButtonNamesWhatItBuysInThePlayersLanguage) {
+  const gf::Text* title = NewFloor()->Find("Canvas/btnUnlock/txtTitle")->GetComponent<gf::Text>();
+  EXPECT_EQ(title->text(), CylinderViewMgr::NewLayerKey);
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().SetCurLang(15);
+  EXPECT_EQ(title->text(), "Neue Ebene");
+  EXPECT_NE(NewFloor()->Find("Canvas/btnUnlock/icon")->GetComponent<gf::Image>()->sprite(), nullptr);
 }
 
 TEST_F(LayerBuyTest, AClickOnTheButtonBuysOnlyWhenAffordable) {
