@@ -57,6 +57,14 @@ void MainWindow::InitCtrl() {
   DelectIcon1 = FindCtrl<gf::CanvasGroup>(root, "Root/Trashbin/imgBin_01");
   DelectIcon2 = FindCtrl<gf::CanvasGroup>(root, "Root/Trashbin/imgBin_02");
   SellIncome = FindCtrl<gf::Text>(root, "Root/Trashbin/imgBin_02/txtCash");
+  if (TrashbinRoot != nullptr) {
+    // The bin shows while a gear is dragged and never takes a tap, so at rest it hides nothing
+    // (the buy-layer button slides under the bottom row as the tower grows).
+    binGroup = TrashbinRoot->GetComponent<gf::CanvasGroup>();
+    if (binGroup == nullptr) binGroup = TrashbinRoot->AddComponent<gf::CanvasGroup>();
+    binGroup->SetBlocksRaycasts(false);
+    binGroup->SetAlpha(0.0f);
+  }
   CanUpgradeTip = FindObj(root, "Root/btnUpgrade/tip");
   CanBuyTip = FindObj(root, "Root/btnBuy/tip");
   btnPropMove = FindCtrl<gf::Button>(root, "Root/btnExchange");
@@ -144,6 +152,10 @@ void MainWindow::StepBin(float dt) {
   SetAlpha(DelectIcon1, 1.0f - DelectFocustime);
   SetAlpha(DelectIcon2, DelectFocustime);
   IconScale = std::clamp(IconScale - dt, 1.0f, MaxIconScale);
+  if (binGroup != nullptr) {
+    const bool dragging = gf::time::Now() - lastDragCheck_ <= BinDragGap;
+    binGroup->SetAlpha(binGroup->alpha() + (dragging ? dt : -dt) * BinFadeSpeed);
+  }
   if (DelectIcon != nullptr) DelectIcon->transform().SetLocalScale(glm::vec3(IconScale, IconScale, 1.0f));
 }
 
@@ -179,6 +191,7 @@ void MainWindow::LayOutBottomRow() {
 
 bool MainWindow::DelectFocustCheck(glm::vec2 Scenepos, double SellPrice) {
   IconScale += 2.0f * gf::time::DeltaTime();
+  lastDragCheck_ = gf::time::Now();
   if (DelectIcon == nullptr || !gf::RectangleContainsScreenPoint(*DelectIcon, Scenepos)) return false;
   DelectFocustime += gf::time::DeltaTime() * DelectIcomSpeed * 2.0f;
   if (SellPrice != logSellPrice) {

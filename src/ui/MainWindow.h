@@ -70,6 +70,10 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   std::unique_ptr<BoostModuleUI> boostModuleUI;
   std::vector<KeyedLabel> labels;
 
+  static constexpr float BinFadeSpeed = 8.0f;    // full fades per second
+  static constexpr double BinDragGap = 0.15;     // seconds without a drag check: the drag ended
+  gf::CanvasGroup* binGroup = nullptr;           // on "Root/Trashbin": shown only during a drag
+
   float DelectFocustime = 0.0f;  // 0 closed … 1 open
   float IconScale = 1.0f;
   double logSellPrice = -1.0;
@@ -81,4 +85,5 @@ class MainWindow : public BaseWindow, public GearSellWindow {
 
   std::vector<std::pair<gf::RectTransform*, gf::RectLayout>> authoredRow_;
   int wideRow_ = -1;  // the layout shown: -1 none yet, 0 portrait, 1 wide
+  double lastDragCheck_ = -1e9;  // game time of the last DelectFocustCheck
 };
