@@ -205,7 +205,7 @@ gf::GameObject* BuildCoinCount(gf::Transform* parent) {
   gf::GameObject* label = Node("txt", &root->transform());
   auto* text = label->AddComponent<gf::TextMesh>("0");
   // White on the renderer's dark outline reads over the pale cylinders and the gold caps.
-  text->SetFontSize(0.54f);
+  text->SetFontSize(0.46f);
   text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   text->SetAlign(gf::TextAlign::Left);
   auto* rise = label->AddComponent<EaseAnimProxy>();
