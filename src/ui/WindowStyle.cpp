@@ -72,11 +72,13 @@ void ApplyWindowStyle(gf::GameObject& window) {
   if (rect->layout().anchorMin != rect->layout().anchorMax) return;
   image->SetColor(window_style::Panel);
   image->SetCornerRadius(window_style::CornerRadius);
+  // A title on a coloured header ribbon is white, on the navy panel gold.
+  const bool header = ChildNamedLike(*panel, "header") != nullptr;
   for (gf::Transform* child : panel->transform().children()) {
     auto* text = child->gameObject().GetComponent<gf::Text>();
     if (text == nullptr) continue;
     if (NamedLike(child->gameObject(), "title")) {
-      text->SetColor(window_style::Title);
+      text->SetColor(header ? glm::vec4(1.0f) : window_style::Title);
       text->SetBold(true);
     } else if (Dark(text->color())) {
       text->SetColor(window_style::Body);  // authored for a light panel
