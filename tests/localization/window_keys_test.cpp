@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiComponents.h"
@@ -27,6 +28,7 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
+#include "ui/WindowStyle.h"
 
 #include <optional>
 #include <set>
@@ -138,6 +140,28 @@ TEST_F(WindowKeysTest, EveryLabelFitsItsBoxInEveryLanguage) {
     for (BaseWindow* w : windows) WindowMgr::Instance().CloseWindow(w->windowName());
   }
   EXPECT_GT(measured, 15 * 20);
+}
+
+// The settings and language windows were cream and the store and upgrade windows navy: every
+// framed window now wears the one style, whatever its template authored.
+TEST_F(WindowKeysTest, EveryFramedWindowWearsTheOneStyle) {
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().Init();
+  Board().SetUp();
+  const std::vector<BaseWindow*> windows = {Open<GearStoreWindow>(), Open<GearUpgradeWindow>(),
+                                            Open<SettingWindow>(), Open<LanguageWindow>()};
+  for (const BaseWindow* window : windows) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->windowName());
+    const gf::GameObject* panel = window->gameObject().Find("Root/BG");
+    if (panel == nullptr) panel = window->gameObject().Find("Root/bg");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<gf::Image>()->color(), window_style::Panel);
+    const gf::GameObject* title = panel->FindChild("Title");
+    if (title == nullptr) title = panel->FindChild("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<gf::Text>()->color(), window_style::Title);
+  }
 }
 
 // The loading window opens before the tables load: it shows its key and reports nothing missing,
