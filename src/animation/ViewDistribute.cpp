@@ -42,6 +42,14 @@ glm::vec3 CameraForward() {
   return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 
+void ShowIncomeText(IncomeRecycleProxy& label, float Mul) {
+  if (label.text == nullptr) return;
+  std::string& text = CoinCounter::Instance().text;
+  text = ToolMgr::Instance().ACNum(label.amount(), false, 3);
+  if (Mul > 1.0f) fmt::format_to(std::back_inserter(text), " x{0}", Mul);
+  label.text->SetText(text);
+}
+
 }  // namespace
 
 int32_t ViewDistribute::ModelNumber(int32_t lv) {
@@ -84,6 +92,11 @@ float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
 gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, float Mul,
                                               float Scale) {
   CoinCounter& counter = CoinCounter::Instance();
+  if (IncomeRecycleProxy* open = IncomeRecycleProxy::FindOpen(pos, Mul)) {
+    open->Add(AddValue);
+    ShowIncomeText(*open, Mul);
+    return &open->gameObject();
+  }
   gf::GameObject* coin = ObjectPool::Instance().Get("item", "coinCount", false);
   if (coin == nullptr) return nullptr;
   ++counter.count;
@@ -92,11 +105,8 @@ gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, fl
   proxy->EnableSendEvent = true;
   proxy->type = SendType::RecycleCoinUI;
   proxy->SetLifeTime(CoinLifeTime(counter.count));
-  if (proxy->text != nullptr) {
-    counter.text = ToolMgr::Instance().ACNum(AddValue, false, 3);
-    if (Mul > 1.0f) fmt::format_to(std::back_inserter(counter.text), " x{0}", Mul);
-    proxy->text->SetText(counter.text);
-  }
+  proxy->Open(pos, AddValue, Mul);
+  ShowIncomeText(*proxy, Mul);
   coin->transform().SetPosition(pos + glm::vec3(0.0f, 0.3f, 0.0f) - (Scale + 3.0f) * CameraForward());
   coin->transform().SetLocalScale(glm::vec3(Scale));
   return coin;

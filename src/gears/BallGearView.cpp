@@ -1,9 +1,11 @@
 #include "gears/BallGearView.h"
 
+#include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "gears/GearMgr.h"
 #include "gears/GearPosMgr.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -38,6 +40,20 @@ float BallGearView::RawFillSpeed(int32_t LV, const std::vector<int32_t>& incomeL
   return speed;
 }
 
+std::string BallGearView::RateCaption(float speed) {
+  std::string number = fmt::format("{0:.2f}", speed);
+  // Up to the digits a float holds; a rate below that is as good as none.
+  for (int decimals = 3; decimals <= 9 && speed > 0.0f && number.find_first_of("123456789") == std::string::npos;
+       ++decimals) {
+    number = fmt::format("{0:.{1}f}", speed, decimals);
+  }
+  return fmt::format(fmt::runtime(Constant::SpeedDesc), number);
+}
+
+std::string BallGearView::PayoutCaption(int32_t LV) {
+  return "+" + ToolMgr::Instance().ACNum(Constant::GetBallIncome(LV), false, 3);
+}
+
 bool BallGearView::Fill(float dt) {
   FillRate += FillSpeed * dt;
   if (FillRate < 1.0f) return false;
@@ -63,6 +79,9 @@ void BallGearView::ShowFill() {
 
 void BallGearView::FollowRefreshModle() {
   text_ = ComponentAt<gf::TextMesh>("RateGear/txtNum");
+  payout_ = ComponentAt<gf::TextMesh>("RateGear/txtPay");
+  maxBadge_ = Root() != nullptr ? Root()->Find("RateGear/Max") : nullptr;
+  if (payout_ != nullptr) payout_->SetText(PayoutCaption(LV()));
   SphereMaskRender = ComponentAt<gf::MeshRenderer>("Ball/SphereMask");
   GearRender = ComponentAt<gf::MeshRenderer>("gear-wheel");
   material = nullptr;
@@ -87,7 +106,8 @@ void BallGearView::RefreshAtGearsChange(const std::vector<CellIndex>& BelongOneP
   // Red tells the player this gear runs at the cap.
   const bool capped = raw > Constant::MaxBallGearSpeed;
   FillSpeed = capped ? Constant::MaxBallGearSpeed : raw;
+  if (maxBadge_ != nullptr) maxBadge_->SetActive(capped);
   if (text_ == nullptr) return;
   text_->SetColor(capped ? kCaptionRed : kCaptionWhite);
-  text_->SetText(fmt::format(fmt::runtime(Constant::SpeedDesc), fmt::format("{0:.2f}", FillSpeed)));
+  text_->SetText(RateCaption(FillSpeed));
 }

@@ -33,6 +33,7 @@ constexpr glm::vec3 kUntilt{90.0f, 0.0f, 0.0f};
 constexpr float kWheelFace = 0.1f;  // half the wheel's thickness: its front face
 constexpr float kBallRadius = 0.18f;  // the fill range (−0.18 … 0.13) is in these units
 constexpr float kEmptyFill = -0.18f;
+constexpr glm::vec4 kCaptionGold{1.0f, 0.86f, 0.34f, 1.0f};  // the cash counter's gold
 constexpr float kBallScale = 1.35f;  // the ball as drawn, against the hub
 
 // What sets a model number apart besides its colour.
@@ -82,10 +83,12 @@ GameObject* ModelRoot(const std::string& name, Transform* parent) {
   return Node(name, parent, glm::vec3(0.0f), kTilt);
 }
 
-void Label(const char* name, Transform* parent, const glm::vec3& position, const char* text,
-           float fontSize) {
+gf::TextMesh* Label(const char* name, Transform* parent, const glm::vec3& position, const char* text,
+                    float fontSize) {
   GameObject* o = Node(name, parent, position);
-  o->AddComponent<gf::TextMesh>(text)->SetFontSize(fontSize);
+  auto* label = o->AddComponent<gf::TextMesh>(text);
+  label->SetFontSize(fontSize);
+  return label;
 }
 
 // A soft contact shadow on the board, down and to the right of the light from the upper left.
@@ -174,10 +177,17 @@ GameObject* BuildBallGear(int number, Transform* parent) {
   fill->GetComponent<gf::MeshRenderer>()->sharedMaterial()->SetFloat("_YRange", kEmptyFill);
 
   // Upright again, so the caption's plate faces the camera.
-  GameObject* rate = Node("RateGear", &root->transform(), {0.0f, 0.36f, -0.52f}, kUntilt);
-  Shape("plate", &rate->transform(), gf::RoundedQuadMesh({{0.78f, 0.26f}, 0.13f, 6, 0.0f}),
-        Flat("GearCaptionPlate", {0.08f, 0.09f, 0.14f, 0.78f}));
-  Label("txtNum", &rate->transform(), {0.0f, 0.0f, -0.02f}, "0.00/s", 0.2f);
+  // Two lines, readable at 540 × 960: the rate, and what each ball pays per cylinder.
+  GameObject* rate = Node("RateGear", &root->transform(), {0.0f, 0.36f, -0.56f}, kUntilt);
+  Shape("plate", &rate->transform(), gf::RoundedQuadMesh({{1.2f, 0.58f}, 0.18f, 6, 0.0f}),
+        Flat("GearCaptionPlate", {0.08f, 0.09f, 0.14f, 0.8f}));
+  Label("txtNum", &rate->transform(), {0.0f, 0.11f, -0.02f}, "0.00/s", 0.31f);
+  Label("txtPay", &rate->transform(), {0.0f, -0.16f, -0.02f}, "+3", 0.23f)->SetColor(kCaptionGold);
+  GameObject* badge = Node("Max", &rate->transform(), {0.56f, 0.32f, -0.04f});
+  Shape("plate", &badge->transform(), gf::RoundedQuadMesh({{0.46f, 0.2f}, 0.1f, 6, 0.0f}),
+        Flat("GearCaptionMax", {1.0f, 0.0f, 0.0f, 1.0f}));
+  Label("txt", &badge->transform(), {0.0f, 0.0f, -0.02f}, "MAX", 0.16f);
+  badge->SetActive(false);
 
   AddShadow(&root->transform(), 0.8f);
   return root;

@@ -9,8 +9,8 @@
 namespace {
 constexpr std::pair<int, std::string_view> kLanguages[] = {
     {10, "English"}, {40, "简体中文"}, {41, "繁體中文"}, {15, "Deutsch"}, {34, "Español"},
-    {14, "français"}, {20, "Bahasa Indonesia"}, {21, "Italiano"}, {22, "日本語"}, {23, "한국인"},
-    {28, "português"}, {30, "русский"}, {36, "ไทย"}, {37, "Türk"}, {39, "Tiếng Việt"},
+    {14, "Français"}, {20, "Bahasa Indonesia"}, {21, "Italiano"}, {22, "日本語"}, {23, "한국어"},
+    {28, "Português"}, {30, "Русский"}, {36, "ไทย"}, {37, "Türkçe"}, {39, "Tiếng Việt"},
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "localization/LanguageWindow.h"
 
+#include "frame/AffordLook.h"
 #include "frame/FindCtrl.h"
 #include "localization/LanguageMgr.h"
 #include "platform/GameObject.h"
@@ -7,9 +8,11 @@
 #include "platform/Resources.h"
 #include "platform/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/WindowMgr.h"
+#include "ui/WindowStyle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -90,6 +93,20 @@ void LanguageWindow::CreateLangBtns(gf::GameObject& templateButton) {
     if (view.txtDesc != nullptr) view.txtDesc->SetText(std::string(name));
     if (view.button != nullptr) view.button->onClick.AddListener([this, lang = code] { OnLangClick(lang); });
     langBtnViews.push_back(view);
+  }
+}
+
+void LanguageWindow::OnPreOpen() { MarkCurrent(); }
+
+void LanguageWindow::MarkCurrent() {
+  const int current = LanguageMgr::Instance().CurLang();
+  for (const LangBtnView& view : langBtnViews) {
+    const bool marked = view.lang == current;
+    if (auto* card = view.go->GetComponent<gf::Image>()) card->SetColor(marked ? afford::Accent : window_style::Card);
+    if (view.txtDesc != nullptr) {
+      view.txtDesc->SetColor(marked ? glm::vec4(1.0f) : window_style::CardText);
+      view.txtDesc->SetBold(marked);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// The language list: one button per language the game offers, in the list's order; a tap
-// sets the language and closes the list, the close button leaves it unchanged.
+// The language list: one button per language the game offers, in the list's order, the current
+// one marked in the accent colour; a tap sets the language and closes the list, the close button
+// leaves it unchanged.
 #pragma once
 
 #include "localization/LangBtnView.h"
@@ -18,6 +19,7 @@ class LanguageWindow : public BaseWindow {
 
   void InitCtrl() override;
   void InitBtn() override;
+  void OnPreOpen() override;
 
   gf::Button* btnClose = nullptr;
   std::vector<LangBtnView> langBtnViews;
@@ -25,4 +27,5 @@ class LanguageWindow : public BaseWindow {
  private:
   void CreateLangBtns(gf::GameObject& templateButton);
   void OnLangClick(int lang);
+  void MarkCurrent();
 };

@@ -2,15 +2,19 @@
 
 #include "animation/ViewDistribute.h"
 #include "economy/CurrencyMgr.h"
+#include "frame/AffordLook.h"
 #include "frame/ObjectPool.h"
+#include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "gears/GearWorldInfoMgr.h"
+#include "persistence/RefLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tower/CylinderPosMgr.h"
 #include "tower/CylinderShapeBlockData.h"
@@ -28,10 +32,6 @@ glm::vec3 CameraForward() {
   return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 
-void SetActiveIfChanged(gf::GameObject* object, bool active) {
-  if (object != nullptr && object->activeSelf() != active) object->SetActive(active);
-}
-
 }  // namespace
 
 void CylinderViewMgr::SetUp() {
@@ -47,6 +47,8 @@ void CylinderViewMgr::SetUp() {
     UnBuyBlock = UnlockNewCylinder->Find("Canvas/btnUnlock/unable");
     gf::GameObject* label = UnlockNewCylinder->Find("Canvas/btnUnlock/txtCash");
     text = label != nullptr ? label->GetComponent<gf::Text>() : nullptr;
+    gf::GameObject* name = UnlockNewCylinder->Find("Canvas/btnUnlock/txtTitle");
+    title = name != nullptr ? name->GetComponent<gf::Text>() : nullptr;
     gf::GameObject* btn = UnlockNewCylinder->Find("Canvas/btnUnlock");
     button = btn != nullptr ? btn->GetComponent<gf::Button>() : nullptr;
     if (button == nullptr) {
@@ -78,6 +80,7 @@ void CylinderViewMgr::ClearView() {
   if (UnlockNewCylinder != nullptr) ObjectPool::Instance().Recycle(UnlockNewCylinder, false);
   if (ShapeCylinderRoot != nullptr) ObjectPool::Instance().Recycle(ShapeCylinderRoot, false);
   UnlockNewCylinder = UnBuyBlock = ShapeCylinderRoot = nullptr;
+  title = nullptr;
   text = nullptr;
   button = nullptr;
   cylinderShapeBlockData = nullptr;
@@ -88,6 +91,8 @@ void CylinderViewMgr::InitMsg() {
                           BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
   SystemSend::RegisterMsg(SystemSendType::SaveGame,
                           BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
+  Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Of<&CylinderViewMgr::OnLangChange>(this));
+  OnLangChange(MsgArgs::Empty());
   if (button == nullptr) return;
   button->onClick.RemoveListener(clickToken);  // set up twice: still one purchase a click
   clickToken = button->onClick.AddListener([this] { BuyCyliner(); });
@@ -98,8 +103,13 @@ void CylinderViewMgr::ClearMsg() {
                             BroadcastCallBack::Of<&CylinderViewMgr::OnGoaldChange>(this));
   SystemSend::UnregisterMsg(SystemSendType::SaveGame,
                             BroadcastCallBack::Of<&CylinderViewMgr::OnSaveGame>(this));
+  Send::UnregisterMsg(SendType::LangChange, BroadcastCallBack::Of<&CylinderViewMgr::OnLangChange>(this));
   if (button != nullptr) button->onClick.RemoveListener(clickToken);
   clickToken = 0;
+}
+
+void CylinderViewMgr::OnLangChange(const MsgArgs&) {
+  if (title != nullptr) title->SetText(RefLanguage::GetValue(NewLayerKey));
 }
 
 int32_t CylinderViewMgr::NearPos(glm::vec3 worldPos) const {
@@ -137,7 +147,8 @@ void CylinderViewMgr::RefreshBuyBtn() {
 
 void CylinderViewMgr::OnGoaldChange(const MsgArgs&) {
   if (UnlockNewCylinder == nullptr || !UnlockNewCylinder->activeInHierarchy()) return;
-  SetActiveIfChanged(UnBuyBlock, CurWorldInfo().BuyPrice() > CurrencyMgr::Instance().Gold());
+  ShowAffordable(CurWorldInfo().BuyPrice() <= CurrencyMgr::Instance().Gold(),
+                 button != nullptr ? button->gameObject().GetComponent<gf::Image>() : nullptr, text, UnBuyBlock);
 }
 
 void CylinderViewMgr::OnSaveGame(const MsgArgs&) {

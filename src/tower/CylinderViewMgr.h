@@ -26,6 +26,7 @@ class CylinderWorldInfo;
 
 class CylinderViewMgr : public Singleton<CylinderViewMgr> {
  public:
+  static constexpr std::string_view NewLayerKey = "New layer";  // the buy-layer button's name
   // Layer object, views, buy button, then the listeners.
   void SetUp();
   void SetOff();
@@ -37,6 +38,7 @@ class CylinderViewMgr : public Singleton<CylinderViewMgr> {
   void ClearView();
   // GoldChange and SaveGame, and the button's click.
   void InitMsg();
+  void OnLangChange(const MsgArgs& args);
   void ClearMsg();
 
   int32_t HasNum() const { return static_cast<int32_t>(cylinderViews.size()); }
@@ -52,6 +54,7 @@ class CylinderViewMgr : public Singleton<CylinderViewMgr> {
   gf::GameObject* UnlockNewCylinder = nullptr;  // "NewFloor"
   gf::GameObject* UnBuyBlock = nullptr;         // "Canvas/btnUnlock/unable"
   gf::Text* text = nullptr;                     // "Canvas/btnUnlock/txtCash"
+  gf::Text* title = nullptr;                    // "Canvas/btnUnlock/txtTitle", the button's name
   gf::Button* button = nullptr;                 // on "Canvas/btnUnlock"
   int clickToken = 0;                           // the button's listener, 0 while none
   CylinderShapeBlockData* cylinderShapeBlockData = nullptr;

@@ -156,20 +156,42 @@ gf::GameObject* BuildNewFloor(gf::Transform* parent) {
   veil->SetCornerRadius(kRound);
   veil->SetRaycastTarget(false);
   unable->SetActive(false);
+  // What the button does, in words and picture, above its price.
   gf::GameObject* icon = Node("icon", b);
   auto* iconRect = icon->AddComponent<gf::RectTransform>();
-  iconRect->SetAnchoredPosition({-90.0f, 0.0f});
-  iconRect->SetSizeDelta({56.0f, 56.0f});
-  auto* coin = icon->AddComponent<gf::Image>();
+  iconRect->SetAnchoredPosition({-94.0f, 0.0f});
+  iconRect->SetSizeDelta({60.0f, 60.0f});
+  auto* layer = icon->AddComponent<gf::Image>();
+  layer->SetSprite("icons/layer");
+  layer->SetPreserveAspect(true);
+  layer->SetRaycastTarget(false);
+  gf::GameObject* title = Node("txtTitle", b);
+  auto* titleRect = title->AddComponent<gf::RectTransform>();
+  titleRect->SetAnchoredPosition({28.0f, 19.0f});
+  titleRect->SetSizeDelta({180.0f, 34.0f});
+  auto* titleText = title->AddComponent<gf::Text>("New layer");
+  titleText->SetFontSize(26.0f);
+  titleText->SetBold(true);
+  titleText->SetWrap(false);
+  titleText->SetShrinkToFit(14.0f);
+  gf::GameObject* coinObject = Node("coin", b);
+  auto* coinRect = coinObject->AddComponent<gf::RectTransform>();
+  coinRect->SetAnchoredPosition({-40.0f, -16.0f});
+  coinRect->SetSizeDelta({34.0f, 34.0f});
+  auto* coin = coinObject->AddComponent<gf::Image>();
   coin->SetSprite("icons/coin");
   coin->SetPreserveAspect(true);
   coin->SetRaycastTarget(false);
   gf::GameObject* label = Node("txtCash", b);
-  label->AddComponent<gf::RectTransform>()->Stretch(70.0f, 0.0f, 20.0f, 0.0f);
+  auto* cashRect = label->AddComponent<gf::RectTransform>();
+  cashRect->SetAnchoredPosition({46.0f, -16.0f});
+  cashRect->SetSizeDelta({132.0f, 40.0f});
   auto* text = label->AddComponent<gf::Text>("0");
-  text->SetFontSize(42.0f);
+  text->SetFontSize(34.0f);
   text->SetBold(true);
   text->SetWrap(false);
+  text->SetShrinkToFit(18.0f);
+  text->SetAlign(gf::TextAlign::Left);
   text->SetShadow({0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, -3.0f});
   return root;
 }
@@ -182,14 +204,15 @@ gf::GameObject* BuildCoinCount(gf::Transform* parent) {
   recycle->type = SendType::RecycleCoinUI;
   gf::GameObject* label = Node("txt", &root->transform());
   auto* text = label->AddComponent<gf::TextMesh>("0");
-  text->SetFontSize(0.34f);
-  text->SetColor({1.0f, 0.72f, 0.05f, 1.0f});
+  // White on the renderer's dark outline reads over the pale cylinders and the gold caps.
+  text->SetFontSize(0.46f);
+  text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   text->SetAlign(gf::TextAlign::Left);
   auto* rise = label->AddComponent<EaseAnimProxy>();
   rise->YOffset = 0.6f;
   rise->AnimTime = 0.7f;
-  Shape("coin", &label->transform(), gf::CylinderMesh({0.11f, 0.03f, 24}), Paint("CoinGold", kGold),
-        {-0.14f, 0.0f, 0.0f}, kAlongZ);
+  Shape("coin", &label->transform(), gf::CylinderMesh({0.14f, 0.03f, 24}), Paint("CoinGold", kGold),
+        {-0.19f, 0.0f, 0.0f}, kAlongZ);
   return root;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/MaskItemView.h"
 #include "ui/WindowInfo.h"
 #include "ui/WindowMgr.h"
+#include "ui/WindowStyle.h"
 
 #include <vector>
 
@@ -32,6 +33,7 @@ void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(windowName_);
 void BaseWindow::Create(std::string name) {
   windowName_ = std::move(name);
   AddClose();
+  ApplyWindowStyle(gameObject());
   InitCtrl();
   InitBtn();
   canvasGroup = gameObject().GetComponent<gf::CanvasGroup>();

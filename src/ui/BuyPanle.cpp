@@ -2,12 +2,14 @@
 
 #include "animation/EaseAnimMgr.h"
 #include "economy/CurrencyMgr.h"
+#include "frame/AffordLook.h"
 #include "frame/FindCtrl.h"
 #include "frame/ToolMgr.h"
 #include "gears/GearStoneItem.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/PanelText.h"
 
@@ -17,6 +19,7 @@ BuyPanle::BuyPanle(gf::GameObject& root, int32_t shopIndex) : Root(&root), ShopI
   text = FindCtrl<gf::Text>(root, "txtLv");
   BtnBlock = FindObj(root, "Unable");
   txtPrice = FindCtrl<gf::Text>(root, "Text");
+  PricePill = FindCtrl<gf::Image>(root, "bgPrice");
   PriceANim = FindCtrl<gf::Animator>(root, "Text");
   DrageRange = FindObj(root, "DragRange");
 }
@@ -40,7 +43,7 @@ bool BuyPanle::CannotPay() const { return shopItem != nullptr && CurrencyMgr::In
 void BuyPanle::GoldChange(const MsgArgs&) {
   if (shopItem == nullptr) return;
   if (txtPrice != nullptr) txtPrice->SetText(ToolMgr::Instance().ACNum(shopItem->Price(), false, 3));
-  SetShown(BtnBlock, CannotPay());
+  ShowAffordable(!CannotPay(), PricePill, txtPrice, BtnBlock);
 }
 
 void BuyPanle::RefreshAnim(GearStoneItem* item) {

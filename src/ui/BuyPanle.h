@@ -15,6 +15,7 @@ class GearStoneItem;
 namespace gf {
 class Animator;
 class GameObject;
+class Image;
 class Text;
 }  // namespace gf
 
@@ -41,6 +42,7 @@ class BuyPanle {
   gf::Text* text = nullptr;
   gf::GameObject* BtnBlock = nullptr;
   gf::Text* txtPrice = nullptr;
+  gf::Image* PricePill = nullptr;  // "bgPrice"
   gf::Animator* PriceANim = nullptr;
   gf::GameObject* DrageRange = nullptr;
   int32_t ShopIndex = 0;

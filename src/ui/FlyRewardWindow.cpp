@@ -2,12 +2,14 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/FlyRewardMgr.h"
+#include "frame/AffordLook.h"
 #include "frame/ToolMgr.h"
 #include "monetization/ZorAdMgr.h"
 #include "persistence/RefLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "props/PropMgr.h"
@@ -114,7 +116,8 @@ void FlyRewardWindow::RefrshBtn() {
   SetShown(collect, true);
   if (Price != nullptr) Price->SetText(ToolMgr::Instance().ACNum(mgr.Price(), false, 3));
   const bool poor = !mgr.HasEnoughMoney();
-  SetShown(Block, poor);
+  ShowAffordable(!poor, btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::Image>() : nullptr, Price,
+                 Block);
   if (poor) adDelay = routines_.Start(ShowAdLater());
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/FindCtrl.h"
+#include "frame/InterfaceScale.h"
 #include "frame/Send.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
@@ -12,14 +13,11 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiFrame.h"
 #include "props/PropViewMgr.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
@@ -30,6 +28,8 @@
 #include <string>
 
 namespace {
+constexpr float kWideMargin = 36.0f;  // reference units from the screen's edges
+
 BroadcastCallBack GoldListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGoldChange>(w); }
 BroadcastCallBack PropListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::OnGetProp>(w); }
 BroadcastCallBack TicketListener(MainWindow* w) { return BroadcastCallBack::Of<&MainWindow::RefreshADTicket>(w); }
@@ -54,6 +54,14 @@ void MainWindow::InitCtrl() {
   DelectIcon1 = FindCtrl<gf::CanvasGroup>(root, "Root/Trashbin/imgBin_01");
   DelectIcon2 = FindCtrl<gf::CanvasGroup>(root, "Root/Trashbin/imgBin_02");
   SellIncome = FindCtrl<gf::Text>(root, "Root/Trashbin/imgBin_02/txtCash");
+  if (TrashbinRoot != nullptr) {
+    // The bin shows while a gear is dragged and never takes a tap, so at rest it hides nothing
+    // (the buy-layer button slides under the bottom row as the tower grows).
+    binGroup = TrashbinRoot->GetComponent<gf::CanvasGroup>();
+    if (binGroup == nullptr) binGroup = TrashbinRoot->AddComponent<gf::CanvasGroup>();
+    binGroup->SetBlocksRaycasts(false);
+    binGroup->SetAlpha(0.0f);
+  }
   CanUpgradeTip = FindObj(root, "Root/btnUpgrade/tip");
   CanBuyTip = FindObj(root, "Root/btnBuy/tip");
   btnPropMove = FindCtrl<gf::Button>(root, "Root/btnExchange");
@@ -86,6 +94,7 @@ void MainWindow::OnPreOpen() {
   turnWorldModule->SetUp();
   boostModuleUI->SetUp();
   GearInputLinks::Instance().sellWindow = this;
+  LayOutBottomRow();
 }
 
 void MainWindow::OnClose() {
@@ -131,7 +140,7 @@ void MainWindow::OpenSetting() { OpenWindowIfBuilt("SettingWindow"); }
 
 void MainWindow::Update(float dt) {
   StepBin(dt);
-  KeepBinInPlace();
+  LayOutBottomRow();
   boostModuleUI->Update(dt);
 }
 
@@ -140,30 +149,46 @@ void MainWindow::StepBin(float dt) {
   SetAlpha(DelectIcon1, 1.0f - DelectFocustime);
   SetAlpha(DelectIcon2, DelectFocustime);
   IconScale = std::clamp(IconScale - dt, 1.0f, MaxIconScale);
+  if (binGroup != nullptr) {
+    const bool dragging = gf::time::Now() - lastDragCheck_ <= BinDragGap;
+    binGroup->SetAlpha(binGroup->alpha() + (dragging ? dt : -dt) * BinFadeSpeed);
+  }
   if (DelectIcon != nullptr) DelectIcon->transform().SetLocalScale(glm::vec3(IconScale, IconScale, 1.0f));
 }
 
-// The bin stays level with a board point as the camera scrolls, in the prop-move button's column.
-void MainWindow::KeepBinInPlace() {
-  const gf::Camera* camera = gf::Camera::Main();
-  if (camera == nullptr || TrashbinRoot == nullptr || BGRoot == nullptr || btnPropMove == nullptr) return;
-  auto* bin = TrashbinRoot->GetComponent<gf::RectTransform>();
-  const auto* columnRect = btnPropMove->gameObject().GetComponent<gf::RectTransform>();
-  const gf::Canvas* canvas = gf::Canvas::Of(*BGRoot);
+void MainWindow::LayOutBottomRow() {
   const glm::ivec2 screen = gf::app::ScreenSize();
-  const std::optional<gf::UiFrame> frame = gf::FrameOf(*BGRoot, screen);
-  if (bin == nullptr || columnRect == nullptr || canvas == nullptr || !frame) return;
-  const std::optional<gf::UiRect> column = columnRect->CanvasRect();
-  if (!column) return;
-  const glm::vec3 pixel = camera->WorldToScreenPoint(FixedWorldPos);
-  const std::optional<glm::vec2> point = canvas->PixelsToCanvas(glm::vec2(pixel), screen);
-  if (!point) return;
-  const glm::vec2 local = frame->ToLocal(glm::vec2(column->center().x, point->y));
-  bin->SetAnchoredPosition(local);
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const int wide = IsWideScreen(static_cast<float>(screen.x) / static_cast<float>(screen.y)) ? 1 : 0;
+  if (wide == wideRow_) return;
+  wideRow_ = wide;
+  if (authoredRow_.empty()) {
+    for (gf::GameObject* o : {btnBuy ? &btnBuy->gameObject() : nullptr,
+                              btnUpgrade ? &btnUpgrade->gameObject() : nullptr, TrashbinRoot}) {
+      auto* rect = o != nullptr ? o->GetComponent<gf::RectTransform>() : nullptr;
+      if (rect != nullptr) authoredRow_.emplace_back(rect, rect->layout());
+    }
+  }
+  for (auto& [rect, layout] : authoredRow_) {
+    gf::RectLayout shown = layout;
+    if (wide == 1) {
+      // Into the corner on the side the button stands, the bin beside Upgrade.
+      const bool left = layout.anchoredPosition.x < 0.0f;
+      const float side = left ? 0.0f : 1.0f;
+      const float inward = left ? 1.0f : -1.0f;
+      shown.anchorMin = shown.anchorMax = shown.pivot = glm::vec2(side, 0.0f);
+      shown.anchoredPosition.x = inward * kWideMargin;
+      if (layout.anchoredPosition.x == 0.0f) {
+        shown.anchoredPosition.x = -(kWideMargin + authoredRow_.front().second.sizeDelta.x + kWideMargin);
+      }
+    }
+    rect->SetLayout(shown);
+  }
 }
 
 bool MainWindow::DelectFocustCheck(glm::vec2 Scenepos, double SellPrice) {
   IconScale += 2.0f * gf::time::DeltaTime();
+  lastDragCheck_ = gf::time::Now();
   if (DelectIcon == nullptr || !gf::RectangleContainsScreenPoint(*DelectIcon, Scenepos)) return false;
   DelectFocustime += gf::time::DeltaTime() * DelectIcomSpeed * 2.0f;
   if (SellPrice != logSellPrice) {

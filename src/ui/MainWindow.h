@@ -7,6 +7,7 @@
 #include "economy/BoostModuleUI.h"
 #include "frame/MsgArgs.h"
 #include "gears/GearInputLinks.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
 #include "ui/PanelText.h"
 #include "ui/TurnWorldModule.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +33,6 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   static constexpr std::string_view WindowName = "MainWindow";
   static constexpr float DelectIcomSpeed = 5.0f;  // bin opening per second, in full openings
   static constexpr float MaxIconScale = 1.2f;
-  // The board point the bin stays level with.
-  static constexpr glm::vec3 FixedWorldPos{3.5f, 0.8f, 0.0f};
 
   void InitCtrl() override;
   void OnPreOpen() override;
@@ -70,11 +70,20 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   std::unique_ptr<BoostModuleUI> boostModuleUI;
   std::vector<KeyedLabel> labels;
 
+  static constexpr float BinFadeSpeed = 8.0f;    // full fades per second
+  static constexpr double BinDragGap = 0.15;     // seconds without a drag check: the drag ended
+  gf::CanvasGroup* binGroup = nullptr;           // on "Root/Trashbin": shown only during a drag
+
   float DelectFocustime = 0.0f;  // 0 closed … 1 open
   float IconScale = 1.0f;
   double logSellPrice = -1.0;
 
  private:
   void StepBin(float dt);
-  void KeepBinInPlace();
+  // Portrait: Buy, the bin and Upgrade in one row under the tower; wide: in the corners.
+  void LayOutBottomRow();
+
+  std::vector<std::pair<gf::RectTransform*, gf::RectLayout>> authoredRow_;
+  int wideRow_ = -1;  // the layout shown: -1 none yet, 0 portrait, 1 wide
+  double lastDragCheck_ = -1e9;  // game time of the last DelectFocustCheck
 };

@@ -1,5 +1,6 @@
 #include "ui/UIRootTwoD.h"
 
+#include "frame/InterfaceScale.h"
 #include "persistence/LocalAssetMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -60,8 +61,7 @@ void UIRootTwoD::RefreshRatios() {
   const glm::ivec2 screen = gf::app::ScreenSize();
   ratioScreen_ = screen;
   if (screen.x <= 0 || screen.y <= 0) return;
-  const float ratio = static_cast<float>(screen.x) / static_cast<float>(screen.y);
-  const float m = std::max(0.0f, std::min(1.0f, (ratio - 0.56f) * 5.0f));
+  const float m = InterfaceMatch(static_cast<float>(screen.x) / static_cast<float>(screen.y));
   for (gf::Canvas* c : {normalCanvas, modalCanvas, tipCanvas, systemCanvas}) {
     if (c != nullptr) c->SetMatchWidthOrHeight(m);
   }

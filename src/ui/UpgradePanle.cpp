@@ -3,6 +3,7 @@
 #include "animation/UtilScaleAnim.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/FlyRewardMgr.h"
+#include "frame/AffordLook.h"
 #include "frame/CoDelegator.h"
 #include "frame/FindCtrl.h"
 #include "frame/ToolMgr.h"
@@ -11,6 +12,7 @@
 #include "persistence/RefLanguage.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/PanelText.h"
 
@@ -43,7 +45,8 @@ void UpgradePanle::RefreshBtn() {
                                                 : ToolMgr::Instance().ACNum(upgradeInfo->UpgradePrice(), false, 3));
   }
   const bool canPay = upgradeInfo->CanUpgarade();
-  SetShown(BtnBlock, !canPay);
+  ShowAffordable(canPay, btnUpgrade != nullptr ? btnUpgrade->gameObject().GetComponent<gf::Image>() : nullptr,
+                 txtPrice, BtnBlock);
   SetShown(UpgaradeTip, canPay);
 }
 

@@ -1,5 +1,6 @@
 #include "world/BoardView.h"
 
+#include "frame/InterfaceScale.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "world/BoardBackdrop.h"
@@ -20,17 +21,12 @@ constexpr float kBoardTop = 13.4f;
 // (rows at y 1, 0, −1; the button, 0.84 high, one row further down and 2 in front of the tower).
 constexpr float kButtonLow = -2.42f;
 constexpr float kButtonDepth = -2.0f;
-// The main window's bars, in units of the interface's 720-wide reference (its canvases match
-// the width): the cash bar and the settings button reach 132 down from the top, the Buy and
-// Upgrade buttons 168 up from the bottom; a margin keeps the tower clear of both.
+// The main window's top bar, in reference units of the interface: the cash bar and the
+// settings button reach 132 down from the top. The bottom band is InterfaceScale's.
 constexpr float kTopBarHeight = 132.0f;
-constexpr float kBottomBarHeight = 168.0f + 24.0f;
-constexpr float kReferenceWidth = 720.0f;
 
-// The share of the screen height a bar of that many reference units takes on this screen.
-float BarShare(float height, float aspect) {
-  return std::clamp(height / kReferenceWidth * aspect, 0.05f, 0.3f);
-}
+// The share of the screen height a bar takes; a wide screen's interface follows its height.
+float BarShare(float height, float aspect) { return std::clamp(InterfaceShare(height, aspect), 0.05f, 0.3f); }
 
 }  // namespace
 
@@ -38,7 +34,7 @@ gf::Camera* CreateBoardCamera(float aspect) {
   aspect = std::max(aspect, 0.1f);
   const float tanHalf = std::tan(glm::radians(0.5f * kFieldOfView));
   const float top = 1.0f - 2.0f * BarShare(kTopBarHeight, aspect);        // of the half-height
-  const float bottom = 1.0f - 2.0f * BarShare(kBottomBarHeight, aspect);  // of the half-height
+  const float bottom = 1.0f - 2.0f * BarShare(BottomBandUnits(aspect), aspect);  // of the half-height
   // Distance from the gear plane that puts the board top just under the top bar and the
   // button just over the bottom buttons (the button stands nearer, so it looks lower).
   const float nearer = kGearDepth - kButtonDepth;

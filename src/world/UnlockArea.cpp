@@ -1,6 +1,7 @@
 #include "world/UnlockArea.h"
 
 #include "economy/CurrencyMgr.h"
+#include "frame/AffordLook.h"
 #include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "platform/GameObject.h"
@@ -28,14 +29,10 @@ UnlockArea::UnlockArea(gf::GameObject* object, int32_t n) : gameObject(object) {
 }
 
 void UnlockArea::RefreshTextClor() {
-  if (CurrencyMgr::Instance().Gold() > LogPrice) {
-    if (tMP != nullptr) tMP->SetColor(glm::vec4(1.0f));
-    InAnim = true;
-  } else {
-    InAnim = false;
-    AnimTime = 0.0f;
-    if (tMP != nullptr) tMP->SetColor(Constant::Red);
-  }
+  const bool canPay = CurrencyMgr::Instance().Gold() > LogPrice;
+  ShowAffordable(canPay, tMP);
+  InAnim = canPay;
+  if (!canPay) AnimTime = 0.0f;
 }
 
 void UnlockArea::SetWatingUnlock(bool value) {

@@ -1,6 +1,6 @@
-// The start view of a fresh game on common portrait screens: the first tower rows and the
-// buy-layer button stand clear of the main window's Buy and Upgrade buttons, and a tap anywhere
-// on the buy-layer button's face reaches it.
+// The start view of a fresh game on common portrait screens and a landscape window: the first
+// tower rows and the buy-layer button stand clear of the main window's Buy and Upgrade buttons,
+// and a tap anywhere on the buy-layer button's face reaches it.
 #include "app/Launch.h"
 #include "economy/CurrencyMgr.h"
 #include "frame/GameStateMgr.h"
@@ -138,7 +138,7 @@ TEST_P(StartViewTest, TappingTheBuyLayerButtonBuysALayer) {
 
 std::vector<Screen> Screens() {
   std::vector<Screen> out;
-  const glm::ivec2 sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {480, 800}};
+  const glm::ivec2 sizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {480, 800}, {1280, 720}};
   for (glm::ivec2 size : sizes) {
     for (int world : {0, 1, 2}) out.push_back({size, world});
   }

@@ -27,7 +27,10 @@ inline gf::GameObject* MakeWheel(gf::GameObject* root) {
 inline gf::GameObject* MakeBallGear(gf::Transform* parent) {
   gf::GameObject* root = gf::GameObject::Create("BallGear", parent);
   MakeWheel(root);
-  Child(Child(root, "RateGear"), "txtNum")->AddComponent<gf::TextMesh>();
+  gf::GameObject* rate = Child(root, "RateGear");
+  Child(rate, "txtNum")->AddComponent<gf::TextMesh>();
+  Child(rate, "txtPay")->AddComponent<gf::TextMesh>();
+  Child(rate, "Max")->SetActive(false);
   Child(Child(root, "Ball"), "SphereMask")
       ->AddComponent<gf::MeshRenderer>(nullptr, std::make_shared<gf::Material>(
                                                     "SphereMask", gf::ShaderKind::FillMask));

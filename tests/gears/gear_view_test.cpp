@@ -29,6 +29,27 @@ TEST(GearFillSpeed, FollowsLevelIncomeGearsAndArea) {
   }
 }
 
+TEST(GearRateCaption, ShowsTwoDecimalsOrEnoughToReadAsTurning) {
+  struct Case {
+    float speed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.0f, "2.00/s"},   {0.6666667f, "0.67/s"},  {0.0051f, "0.01/s"}, {0.0049f, "0.005/s"},
+      {0.0f, "0.00/s"},   {std::ldexp(4.0f / 6.0f, -14), "0.00004/s"},  // level 15, alone
+      {std::ldexp(4.0f / 6.0f, -29), "0.000000001/s"},                  // level 30: the last digit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(BallGearView::RateCaption(c.speed), c.text);
+  }
+  for (int32_t lv = 1; lv <= 30; ++lv) {
+    SCOPED_TRACE(lv);
+    const std::string text = BallGearView::RateCaption(BallGearView::RawFillSpeed(lv, {}, 0));
+    EXPECT_NE(text.find_first_of("123456789"), std::string::npos) << text;
+  }
+}
+
 TEST_F(GearViewTest, ModelsFollowTheLevelRound) {
   struct Case {
     GearType type;
@@ -62,6 +83,10 @@ TEST_F(GearViewTest, BallGearCaptionShowsItsSpeedAndTurnsRedAtTheCap) {
   EXPECT_EQ(ball->text()->text(), "0.67/s");
   EXPECT_EQ(ball->text()->color(), glm::vec4(1.0f));
   EXPECT_TRUE(ball->Root()->Find("RateGear")->activeSelf());
+  ASSERT_NE(ball->payoutText(), nullptr);
+  EXPECT_EQ(ball->payoutText()->text(), "+3");
+  ASSERT_NE(ball->maxBadge(), nullptr);
+  EXPECT_FALSE(ball->maxBadge()->activeSelf());
 
   // Diagonal neighbours do not mesh: no bonus.
   Place(GearType::Income, 5, {4, 2});
@@ -70,6 +95,12 @@ TEST_F(GearViewTest, BallGearCaptionShowsItsSpeedAndTurnsRedAtTheCap) {
   EXPECT_FLOAT_EQ(ball->GetFillSpeed(), 2.0f);
   EXPECT_EQ(ball->text()->text(), "2.00/s");
   EXPECT_EQ(ball->text()->color(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_TRUE(ball->maxBadge()->activeSelf());
+
+  ball->Upgrade();  // two level-5 income gears: 2 × 5.8 / 6 = 1.93, below the cap again
+  EXPECT_EQ(ball->text()->text(), "1.93/s");
+  EXPECT_FALSE(ball->maxBadge()->activeSelf());
+  EXPECT_EQ(ball->payoutText()->text(), "+9");
 }
 
 TEST_F(GearViewTest, FillCompletesOnceDropsTheExcessAndShowsTheLevel) {

@@ -1,3 +1,4 @@
+#include "frame/AffordLook.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageWindow.h"
 #include "localization/LocalizationWindows.h"
@@ -8,11 +9,15 @@
 #include "platform/Input.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "support/FreshGameTest.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
+
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -65,6 +70,34 @@ TEST_F(LanguageWindowTest, ChoosingALanguageInTheListRewritesTheSettings) {
 
   settings->btnClose->onClick.Invoke();
   EXPECT_FALSE(Windows().IsOpen(SettingWindow::WindowName));
+}
+
+TEST_F(LanguageWindowTest, TheListNamesEachLanguageNativelyAndMarksTheCurrentOne) {
+  LanguageMgr::Instance().SetCurLang(23);
+  Windows().OpenWindow<LanguageWindow>();
+  LanguageWindow* list = Windows().GetWindow<LanguageWindow>();
+  ASSERT_NE(list, nullptr);
+  int marked = 0;
+  for (const LangBtnView& view : list->langBtnViews) {
+    const std::string name = view.txtDesc->text();
+    SCOPED_TRACE(name);
+    EXPECT_EQ(name, LanguageMgr::Instance().GetLanguageDesc(view.lang));
+    // Capitalised like its neighbours: a Latin or Cyrillic name starts with a capital.
+    const auto first = static_cast<unsigned char>(name[0]);
+    if (first < 0x80) {
+      EXPECT_TRUE(std::isupper(first));
+    }
+    const bool current = view.lang == 23;
+    marked += current ? 1 : 0;
+    EXPECT_EQ(view.go->GetComponent<gf::Image>()->color() == afford::Accent, current);
+    EXPECT_EQ(view.txtDesc->bold(), current);
+  }
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(LanguageMgr::Instance().GetLanguageDesc(23), "한국어");
+  EXPECT_EQ(LanguageMgr::Instance().GetLanguageDesc(37), "Türkçe");
+  EXPECT_EQ(LanguageMgr::Instance().GetLanguageDesc(30), "Русский");
+  EXPECT_EQ(LanguageMgr::Instance().GetLanguageDesc(14), "Français");
+  EXPECT_EQ(LanguageMgr::Instance().GetLanguageDesc(28), "Português");
 }
 
 TEST_F(LanguageWindowTest, TheListsCloseButtonChangesNothing) {

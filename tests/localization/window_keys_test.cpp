@@ -15,7 +15,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFrame.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameWindowsSetUp.h"
 #include "ui/GameWindows.h"
@@ -26,7 +28,9 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
+#include "ui/WindowStyle.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,6 +101,66 @@ TEST_F(WindowKeysTest, EveryKeyTheWindowsFollowHasARow) {
   }
   for (const std::string& key : keys) {
     EXPECT_NE(RefLanguage::cacheMap.Find(key), nullptr) << "no row for " << key;
+  }
+}
+
+// Every label of the windows, as laid out on the reference screen, in every language: a one-line
+// label or title (shrinking to fit) stays inside its box, a wrapped text within its height.
+TEST_F(WindowKeysTest, EveryLabelFitsItsBoxInEveryLanguage) {
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().Init();
+  Board().SetUp();
+  const glm::ivec2 screen = gf::app::ScreenSize();
+  int measured = 0;
+  for (const auto& [lang, name] : LanguageMgr::Instance().LanguageDic()) {
+    LanguageMgr::Instance().SetCurLang(lang);
+    const std::vector<BaseWindow*> windows = {Open<MainWindow>(), Open<GearStoreWindow>(),
+                                              Open<GearUpgradeWindow>(), Open<SettingWindow>(),
+                                              Open<LanguageWindow>()};
+    for (BaseWindow* window : windows) {
+      ASSERT_NE(window, nullptr);
+      std::vector<gf::Text*> texts;
+      window->gameObject().GetComponentsInChildren(texts, false);
+      for (const gf::Text* text : texts) {
+        if (text->text().empty()) continue;
+        const std::optional<gf::UiFrame> frame = gf::FrameOf(text->gameObject(), screen);
+        ASSERT_TRUE(frame);
+        const glm::vec2 box = frame->rect.size;
+        const float size = text->FittedSize(box);
+        const gf::TextBlock& block = text->Layout(box.x);
+        SCOPED_TRACE(std::string(name) + " " + std::string(window->windowName()) + "/" + text->gameObject().name() + ": " + text->text());
+        if (text->shrinkToFit() > 0.0f) {
+          EXPECT_LE(block.width * size, box.x + 0.5f);
+          EXPECT_EQ(block.lines.size(), 1u);
+        }
+        EXPECT_LE(block.height * size, box.y + 0.5f);
+        ++measured;
+      }
+    }
+    for (BaseWindow* w : windows) WindowMgr::Instance().CloseWindow(w->windowName());
+  }
+  EXPECT_GT(measured, 15 * 20);
+}
+
+// The settings and language windows were cream and the store and upgrade windows navy: every
+// framed window now wears the one style, whatever its template authored.
+TEST_F(WindowKeysTest, EveryFramedWindowWearsTheOneStyle) {
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().Init();
+  Board().SetUp();
+  const std::vector<BaseWindow*> windows = {Open<GearStoreWindow>(), Open<GearUpgradeWindow>(),
+                                            Open<SettingWindow>(), Open<LanguageWindow>()};
+  for (const BaseWindow* window : windows) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->windowName());
+    const gf::GameObject* panel = window->gameObject().Find("Root/BG");
+    if (panel == nullptr) panel = window->gameObject().Find("Root/bg");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<gf::Image>()->color(), window_style::Panel);
+    const gf::GameObject* title = panel->FindChild("Title");
+    if (title == nullptr) title = panel->FindChild("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<gf::Text>()->color(), window_style::Title);
   }
 }
 

@@ -3,6 +3,8 @@
 #include "economy/BoostModule.h"
 #include "frame/Send.h"
 #include "frame/ToolMgr.h"
+#include "localization/LanguageMgr.h"
+#include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/physics/Collision.h"
@@ -10,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "props/PropMgr.h"
 #include "props/PropViewMgr.h"
@@ -86,6 +89,7 @@ TEST_F(CylinderViewTest, ContactPaysTheLevelIncomeTimesRainbowAndBoost) {
                         {1, false, false, 3, "3"},       {6, false, false, 729, "729"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    gf::time::BeginFrame(1.0f);  // each contact its own moment: no merged labels
     CurrencyMgr::Instance().SetGold(0);
     BoostModule::Instance().ContinueTimer = c.boost ? 60.0f : 0.0f;
     BallView* ball = Balls().AddBall({8, 3, 0}, c.lv);
@@ -100,6 +104,27 @@ TEST_F(CylinderViewTest, ContactPaysTheLevelIncomeTimesRainbowAndBoost) {
     EXPECT_EQ(hits[0].order, 2);
     EXPECT_EQ(hits[0].ball, ball);
   }
+}
+
+TEST_F(CylinderViewTest, HitsOnOneCylinderInOneMomentShowOneSum) {
+  auto hit = [](int order, int lv) {
+    View(order).BeBallCollider(*Balls().AddBall({8, 3, 0}, lv));
+    return LastCoin();
+  };
+  gf::GameObject* first = hit(2, 3);
+  EXPECT_EQ(hit(2, 3), first);
+  EXPECT_EQ(hit(2, 1), first);
+  EXPECT_EQ(CoinText(first), "57");
+  gf::GameObject* other = hit(3, 3);  // another spot
+  EXPECT_NE(other, first);
+  EXPECT_EQ(CoinText(other), "27");
+  EXPECT_EQ(CoinText(first), "57");
+
+  gf::time::BeginFrame(0.2f);  // a later moment starts a new label
+  gf::GameObject* later = hit(2, 3);
+  EXPECT_NE(later, first);
+  EXPECT_EQ(CoinText(later), "27");
+  EXPECT_DOUBLE_EQ(Cash(), 4 * 27.0 + 3);
 }
 
 TEST_F(CylinderViewTest, TwoRainbowBallsUnderABoostEarnEightyOneEach) {
@@ -233,6 +258,15 @@ TEST_F(LayerBuyTest, ExactCashBuysALayerAndOneShortDoesNothing) {
   EXPECT_EQ(NewFloor()->Find("Canvas/btnUnlock/txtCash")->GetComponent<gf::Text>()->text(),
             ToolMgr::Instance().ACNum(Price(), false, 3));
   EXPECT_TRUE(Dimmed());
+}
+
+TEST_F(LayerBuyTest, TheButtonNamesWhatItBuysInThePlayersLanguage) {
+  const gf::Text* title = NewFloor()->Find("Canvas/btnUnlock/txtTitle")->GetComponent<gf::Text>();
+  EXPECT_EQ(title->text(), CylinderViewMgr::NewLayerKey);
+  RefDataMgr::Instance().InitBasic();
+  LanguageMgr::Instance().SetCurLang(15);
+  EXPECT_EQ(title->text(), "Neue Ebene");
+  EXPECT_NE(NewFloor()->Find("Canvas/btnUnlock/icon")->GetComponent<gf::Image>()->sprite(), nullptr);
 }
 
 TEST_F(LayerBuyTest, AClickOnTheButtonBuysOnlyWhenAffordable) {

@@ -20,6 +20,7 @@
 #include "platform/publisher/Publisher.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -74,6 +75,23 @@ class GameWindowTest : public StoreTest {
   static bool Shown(const gf::GameObject* o) { return o != nullptr && o->activeSelf(); }
   static UpgradeWorldInfo& Tracks() { return UpgradeMgr::Instance().GetUpgradeInfo(); }
 };
+
+// The bin shows only while a gear is dragged (the drag input checks it every frame) and never
+// takes a tap, so at rest it hides nothing of the tower below the bottom row.
+TEST_F(GameWindowTest, TheBinShowsOnlyDuringADragAndLetsTapsThrough) {
+  MainWindow& w = Open<MainWindow>();
+  ASSERT_NE(w.binGroup, nullptr);
+  Frames(0.5f);
+  EXPECT_EQ(w.binGroup->alpha(), 0.0f);
+  EXPECT_FALSE(w.binGroup->blocksRaycasts());
+  for (int i = 0; i < 10; ++i) {
+    Step(0.05f);
+    w.DelectFocustCheck({0.0f, 0.0f}, 10.0);  // dragged far from the bin
+  }
+  EXPECT_EQ(w.binGroup->alpha(), 1.0f);
+  Frames(0.5f);
+  EXPECT_EQ(w.binGroup->alpha(), 0.0f) << "the drag ended";
+}
 
 // Every kind of change the bar listens to, while open; once closed it listens to none.
 TEST_F(GameWindowTest, MainWindowFollowsCashTicketsAndPropsWhileOpen) {

@@ -3,6 +3,8 @@
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiMesh.h"
 
+#include <algorithm>
+
 namespace gf {
 namespace {
 
@@ -39,11 +41,24 @@ void Text::SetWrap(bool value) {
   if (Change(wrap_, value)) Invalidate();
 }
 
+void Text::SetShrinkToFit(float minSize) {
+  if (Change(minFitSize_, minSize)) Invalidate();
+}
+
+float Text::FittedSize(glm::vec2 box) const {
+  if (minFitSize_ <= 0.0f || fontSize_ <= 0.0f) return fontSize_;
+  const TextBlock& block = Layout(box.x);
+  float size = fontSize_;
+  if (block.width > 0.0f) size = std::min(size, box.x / block.width);
+  if (block.height > 0.0f) size = std::min(size, box.y / block.height);
+  return std::max(size, std::min(minFitSize_, fontSize_));
+}
+
 const TextBlock& Text::Layout(float width) const {
   if (laidWidth_ == width) return block_;
   laidWidth_ = width;
   TextLayoutOptions options;
-  options.maxWidth = wrap_ && fontSize_ > 0.0f ? width / fontSize_ : 0.0f;
+  options.maxWidth = wrap_ && minFitSize_ <= 0.0f && fontSize_ > 0.0f ? width / fontSize_ : 0.0f;
   options.bold = bold_;
   options.lineSpacing = lineSpacing_;
   options.align = align_;
@@ -57,9 +72,9 @@ void Text::Build(const UiFrame& frame, UiMesh& mesh) const {
   if (text_.empty() || fontSize_ <= 0.0f) return;
   const UiRect& r = frame.rect;
   const TextBlock& block = Layout(r.size.x);
-  const float em = fontSize_;
+  const float em = FittedSize(r.size);
   glm::vec2 origin(r.min.x, r.max().y);
-  if (!wrap_) origin.x += (r.size.x - block.width * em) * Fraction(align_);
+  if (!wrap_ || minFitSize_ > 0.0f) origin.x += (r.size.x - block.width * em) * Fraction(align_);
   const float h = block.height * em;
   if (verticalAlign_ == VerticalAlign::Middle) origin.y = r.center().y + 0.5f * h;
   if (verticalAlign_ == VerticalAlign::Bottom) origin.y = r.min.y + h;

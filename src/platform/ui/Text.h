@@ -49,6 +49,13 @@ class Text : public Graphic {
     shadowOffset_ = offset;
   }
 
+  // One line that shrinks to fit its rectangle instead of wrapping, down to minSize (a label
+  // or title whose length differs from language to language); 0: off.
+  float shrinkToFit() const { return minFitSize_; }
+  void SetShrinkToFit(float minSize);
+  // The size drawn in a rectangle of this size: fontSize, or less when shrinking to fit.
+  float FittedSize(glm::vec2 box) const;
+
   // The laid-out block for a rectangle width (canvas units), kept until something changes.
   const TextBlock& Layout(float width) const;
   void Build(const UiFrame& frame, UiMesh& mesh) const override;
@@ -64,6 +71,7 @@ class Text : public Graphic {
   float lineSpacing_ = 1.0f;
   bool richText_ = true;
   bool wrap_ = true;
+  float minFitSize_ = 0.0f;
   glm::vec4 outlineColor_{0.0f};
   float outlineWidth_ = 0.15f;
   glm::vec4 shadowColor_{0.0f};
