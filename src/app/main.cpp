@@ -1,10 +1,12 @@
 // Gearfall's command line: picks the host, opens the save, creates the entry behaviour and runs
 // the frame loop; "save export" and "save import FILE" work on the store without playing.
 
+#include "app/CountingAllocator.h"
 #include "app/Launch.h"
 #include "app/ScriptTargets.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
@@ -13,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
+#include "tower/BallViewMgr.h"
 #include "platform/publisher/Publisher.h"
 
 #include <CLI/CLI.hpp>
@@ -41,6 +44,8 @@ struct Options {
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
+  std::string stats;
+  double statsSkip = 0.0;
 };
 
 constexpr const char* kDatabaseName = "save.db";
@@ -151,8 +156,14 @@ int Play(const Options& o) {
   gf::publisher::SetSaveFolder(saveFolder);
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
   gf::InputScript::SetPlaying(script ? &*script : nullptr);
+  if (!o.stats.empty()) {
+    gf::frame_stats::SetAllocationCount(&counting_allocator::Count);
+    gf::frame_stats::SetLiveCount([] { return int64_t{BallViewMgr::Instance().BallNum()}; });
+    gf::frame_stats::Start(static_cast<int64_t>(o.statsSkip / o.dt));
+  }
   gf::Engine engine(*host);
   engine.Run();
+  if (!o.stats.empty()) gf::frame_stats::Write(o.stats);
   gf::InputScript::SetPlaying(nullptr);
   if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
   return script && script->failed() ? 1 : 0;
@@ -181,6 +192,9 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assets, "Folder of the game's assets");
   cli.add_option("--script", o.script, "Timed input, one \"at TIME ACTION ...\" a line");
   cli.add_flag("--sandbox-ads", o.sandboxAds, "Adverts answer at once: rewards pay, interstitials flash");
+  cli.add_option("--stats", o.stats, "At exit, write frame times, draw calls and allocations as JSON");
+  cli.add_option("--stats-skip", o.statsSkip, "Game seconds at the start that --stats leaves out (headless)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
 
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);

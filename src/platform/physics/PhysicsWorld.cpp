@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -10,6 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <vector>
 
@@ -124,7 +126,9 @@ int PhysicsWorld::Simulate(float frameTime) {
 
 void PhysicsWorld::Step() {
   impl_->ReadPoses();
+  const auto start = std::chrono::steady_clock::now();
   impl_->world->stepSimulation(kFixedStep, 0, kFixedStep);
+  frame_stats::AddPhysicsSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   impl_->WritePoses();
   impl_->contacts.Gather(*impl_->dispatcher);
   impl_->contacts.Dispatch();

@@ -2,6 +2,7 @@
 // mesh buffers · collecting the scene · 3D pass (background, instanced batches, world texts,
 // transparent objects, world-space canvases) · screen pass (the screen-space canvases by
 // layer, each followed by its interface-layer meshes and texts) · read-back.
+#include "platform/FrameStats.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -403,6 +404,7 @@ void GlRenderer::DrawBackground(const Camera& camera) {
   glUniform4fv(Loc(backgroundProgram_, "uBottom"), 1, glm::value_ptr(camera.backgroundBottom()));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  frame_stats::CountDraw(1);
 }
 
 void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInstance) {
@@ -426,6 +428,7 @@ void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInst
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                         reinterpret_cast<void*>(base + offsetof(Instance, color)));
   glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  frame_stats::CountDraw(int64_t(gpu->indexCount / 3) * int64_t(count));
 }
 
 void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const glm::vec3& fwd,
@@ -525,6 +528,7 @@ void GlRenderer::DrawTextVertices(const std::vector<TextVertex>& vertices, int f
   glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(TextVertex)), vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, first, count);
+  frame_stats::CountDraw(count / 3);
 }
 
 void GlRenderer::DrawWorldTexts(const Camera& camera) {
