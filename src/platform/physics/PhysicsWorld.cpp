@@ -53,6 +53,25 @@ class PresizedSolver : public btSequentialImpulseConstraintSolver {
   }
 };
 
+// Bullet's pair cache, told when a proxy about to leave is known to have no pairs: Bullet then
+// skips the two walks over every pair of the world that each removal would make.
+class PairCache : public btHashedOverlappingPairCache {
+ public:
+  void SetPairless(btBroadphaseProxy* proxy) { pairless_ = proxy; }
+  void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    if (proxy != pairless_) btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
+  }
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    if (proxy != pairless_) btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  }
+
+ private:
+  btBroadphaseProxy* pairless_ = nullptr;
+};
+
+// A box far below every tower, where a leaving body's bounds go first.
+constexpr float kParkingY = -2500.0f;
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -60,8 +79,9 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btCollisionConfiguration> configuration{MakeConfiguration()};
   std::unique_ptr<btCollisionDispatcher> dispatcher{new btCollisionDispatcher(configuration.get())};
   // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
+  PairCache pairCache;
   std::unique_ptr<btBroadphaseInterface> broadphase{
-      new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), nullptr, true)};
+      new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), &pairCache, true)};
   std::unique_ptr<btConstraintSolver> solver{new PresizedSolver};
   std::unique_ptr<btDiscreteDynamicsWorld> world{
       new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
@@ -81,6 +101,7 @@ struct PhysicsWorld::Impl {
 
   void ReadPoses();
   void WritePoses();
+  void RemoveBody(btRigidBody& body);
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -152,6 +173,20 @@ void PhysicsWorld::Impl::ReadPoses() {
   }
 }
 
+// Moving the bounds away first lets the sweep drop the body's pairs one by one, as it passes
+// them; the removal then has none left to search the whole cache for.
+void PhysicsWorld::Impl::RemoveBody(btRigidBody& body) {
+  btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+  const btVector3 centre = 0.5f * (proxy->m_aabbMin + proxy->m_aabbMax);
+  const btVector3 parking(centre.x(), kParkingY, centre.z());
+  const btVector3 size(0.01f, 0.01f, 0.01f);
+  proxy->m_collisionFilterMask = 0;  // meets nothing on the way down
+  broadphase->setAabb(proxy, parking - size, parking + size, dispatcher.get());
+  pairCache.SetPairless(proxy);
+  world->removeRigidBody(&body);
+  pairCache.SetPairless(nullptr);
+}
+
 void PhysicsWorld::Impl::WritePoses() {
   for (Collider* c : colliders) {
     const btRigidBody& body = *c->body_;
@@ -181,7 +216,7 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
-  im.world->removeRigidBody(c.body_.get());
+  im.RemoveBody(*c.body_);
   Collider* last = im.colliders.back();
   im.colliders[c.slot_] = last;
   last->slot_ = c.slot_;
@@ -193,7 +228,7 @@ void PhysicsWorld::Refresh(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
   btRigidBody& body = *c.body_;
-  if (body.isInWorld()) im.world->removeRigidBody(&body);
+  if (body.isInWorld()) im.RemoveBody(body);
   Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
   if (rb != nullptr) rb->Bind(c);
   c.rigidbody_ = rb;
