@@ -140,7 +140,10 @@ void Launch::Update(float) {
   GuideChainMgr::Instance().Update(gf::time::DeltaTime());
 }
 
-void Launch::LateUpdate(float) { CylinderWorldInfoMgr::Instance().LateUpdate(); }
+void Launch::LateUpdate(float) {
+  CylinderWorldInfoMgr::Instance().LateUpdate();
+  CurrencyMgr::Instance().SaveChanged();
+}
 
 void Launch::OnApplicationFocus(bool focus) {
   OfflineModule::Instance().OnPause(!focus);
@@ -155,5 +158,6 @@ void Launch::OnApplicationQuit() {
 
 void Launch::SaveData() {
   SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
+  CurrencyMgr::Instance().SaveChanged();
   LocalSave::SaveAll();
 }

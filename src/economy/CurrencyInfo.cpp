@@ -42,8 +42,14 @@ void CurrencyInfo::SetGold(double value) {
   }
   const double old = m_gold;
   m_gold = RoundWhole(value);
-  LocalSave::SetString(GoldKey(), FormatGold(m_gold));
+  unsaved_ = true;
   SystemSend::SendMsg(SystemSendType::GoldChange, MsgArgs{m_gold - old, m_gold});
+}
+
+void CurrencyInfo::Save() {
+  if (!unsaved_) return;
+  unsaved_ = false;
+  LocalSave::SetString(GoldKey(), FormatGold(m_gold));
 }
 
 std::string CurrencyInfo::GoldKey() const { return fmt::format(fmt::runtime(GOLD), worldID); }

@@ -1,6 +1,7 @@
 // One world's cash wallet. The balance is always a whole number: every write rounds half to
-// even, stores the balance in the save at once as whole-number text and sends
-// SystemSendType::GoldChange with [change, new balance].
+// even and sends SystemSendType::GoldChange with [change, new balance]. The balance is kept as a
+// number and written to the save as whole-number text by Save, once a frame when it changed
+// (a busy tower changes it a hundred times a frame).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class CurrencyInfo {
   // A value that is not finite is refused with an error, so the save never holds one.
   void SetGold(double value);
   void AddCoin(double value) { SetGold(Gold() + value); }
+  // Writes the balance to the save when it changed since the last write.
+  void Save();
 
   std::string GoldKey() const;
 
@@ -33,4 +36,5 @@ class CurrencyInfo {
 
  private:
   double m_gold = 0.0;
+  bool unsaved_ = false;
 };
