@@ -29,6 +29,8 @@ class CurrencyInfo {
   // The saved form of a whole-number balance: digits only, no grouping or exponent, rounded to
   // 15 significant digits with the later digits written as 0 (1.234e20 → "123400000000000000000").
   static std::string FormatGold(double value);
+  // The same into out, whose buffer is reused.
+  static void FormatGold(double value, std::string& out);
   // False (and out = 0) when the text is not a finite number; empty text is 0.
   static bool ParseGold(std::string_view text, double& out);
 
@@ -37,4 +39,6 @@ class CurrencyInfo {
  private:
   double m_gold = 0.0;
   bool unsaved_ = false;
+  // The last saved text; its buffer is kept so that saving allocates nothing here.
+  std::string text_;
 };
