@@ -116,6 +116,7 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
     h.frames = o.frames;
     h.seconds = o.seconds;
     h.wantGl = !o.screenshot.empty();
+    h.drawEveryFrame = !o.stats.empty();  // so that the render figures describe the run
     h.size = size;
     return std::make_unique<gf::HeadlessHost>(h);
   }
