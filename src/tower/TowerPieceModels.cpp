@@ -78,12 +78,9 @@ void Halo(gf::Transform* ball, const std::string& name, glm::vec4 color) {
 
 gf::GameObject* BuildCylinder(gf::Transform* parent) {
   gf::GameObject* cylinder = Node("Cylinder001", parent);
-  auto* rod = cylinder->AddComponent<gf::CylinderCollider>();
-  rod->SetAxis(gf::Axis::Z);
-  rod->SetRadius(TowerShape::CylinderRadius);
   // From in front of the dropped balls (z −1.4) to behind the rods' far ends: centred on the
   // cylinder's own depth, so it covers z −1.6 … 1.6.
-  rod->SetHeight(2.0f * 1.6f);
+  auto* rod = Rod(*cylinder, TowerShape::CylinderRadius, 2.0f * 1.6f);
   // Smooth, all but dead, and a kick gentler than the default: a ball glances off a rod and
   // drops on to the next row instead of being thrown over it, so it meets most rows and passes
   // a layer in about half a second. The hint of bounce lifts a ball off a rod's crown.
