@@ -116,7 +116,8 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
     h.frames = o.frames;
     h.seconds = o.seconds;
     h.wantGl = !o.screenshot.empty();
-    h.drawEveryFrame = !o.stats.empty();  // so that the render figures describe the run
+    // The frames --stats records are drawn, so that its render figures describe them.
+    if (!o.stats.empty()) h.drawFrom = static_cast<int64_t>(o.statsSkip / o.dt);
     h.size = size;
     return std::make_unique<gf::HeadlessHost>(h);
   }

@@ -95,7 +95,7 @@ HeadlessHost::HeadlessHost(const HeadlessHostOptions& options)
                                FramesForSeconds(options.seconds, dt_))),
       prefPath_(options.prefPath.empty() ? EnvironmentPrefPath() : options.prefPath),
       locales_(options.locales ? *options.locales : EnvironmentLocales()),
-      drawEveryFrame_(options.drawEveryFrame) {
+      drawFrom_(options.drawFrom) {
   app::SetScreenSize(size_);
   if (options.wantGl) StartGl();
   if (!renderer_) renderer_ = Renderer::CreateNull();
@@ -134,7 +134,8 @@ std::filesystem::path HeadlessHost::PrefPath() {
 void HeadlessHost::Render() {
   // Nothing shows a headless frame but the screenshot of the last one; the others only keep the
   // camera's projection matched to the screen, as a null renderer does.
-  if (gl_ && !drawEveryFrame_ && (!frameLimit_ || framesRun_ < *frameLimit_)) {
+  const bool last = frameLimit_ && framesRun_ >= *frameLimit_;
+  if (gl_ && !last && !(drawFrom_ && framesRun_ > *drawFrom_)) {
     skipped_->Draw(size_);
     return;
   }
