@@ -20,6 +20,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -116,8 +117,8 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
     h.frames = o.frames;
     h.seconds = o.seconds;
     h.wantGl = !o.screenshot.empty();
-    // The frames --stats records are drawn, so that its render figures describe them.
-    if (!o.stats.empty()) h.drawFrom = static_cast<int64_t>(o.statsSkip / o.dt);
+    // The frames --stats records are drawn, and a few before them so that the first is warm.
+    if (!o.stats.empty()) h.drawFrom = std::max<int64_t>(static_cast<int64_t>(o.statsSkip / o.dt) - 5, 0);
     h.size = size;
     return std::make_unique<gf::HeadlessHost>(h);
   }
