@@ -1,8 +1,11 @@
-// One 0.02 s physics step of the tower: 41 rows of rods along z (0.8 apart, alternate rows
-// staggered, 369 rods) with N balls kept in flight at three depths, respawned at the top when they
-// fall out. BM_RawBullet is plain Bullet with the broadphase set up as the game's world;
-// BM_PhysicsWorldStep is the same scene through PhysicsWorld with components, transform sync and
-// contact events to an empty handler. Game-code variants belong beside them, in this program.
+// One 0.02 s physics step in plain Bullet, with the broadphase set up as the game's world and N
+// balls kept in flight at three depths, respawned at the top when they fall out.
+// BM_RawBullet steps a copy of the shapes of the game's real tower (world type, layers), the
+// yardstick of BM_TowerFrame. BM_PegFieldBullet steps a plain field of 41 rows of rods along z
+// (0.8 apart, alternate rows staggered, 369 rods); BM_PhysicsWorldStep is that field through
+// PhysicsWorld with components, transform sync and contact events to an empty handler.
+#include "RealTower.h"
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/CylinderCollider.h"
@@ -46,46 +49,46 @@ class Spawner {
   std::uniform_real_distribution<float> y_{kOutY + 1.0f, kTopY + 1.0f};
 };
 
-void BM_RawBullet(benchmark::State& state) {
-  btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 16384;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 16384;
-  btDefaultCollisionConfiguration configuration(info);
-  btCollisionDispatcher dispatcher(&configuration);
-  bt32BitAxisSweep3 broadphase(btVector3(-200, -3000, -100), btVector3(200, 300, 100), 32768, nullptr, true);
+// Plain Bullet set up as the game's world.
+struct RawWorld {
+  btDefaultCollisionConstructionInfo info = [] {
+    btDefaultCollisionConstructionInfo i;
+    i.m_defaultMaxPersistentManifoldPoolSize = 16384;
+    i.m_defaultMaxCollisionAlgorithmPoolSize = 16384;
+    return i;
+  }();
+  btDefaultCollisionConfiguration configuration{info};
+  btCollisionDispatcher dispatcher{&configuration};
+  bt32BitAxisSweep3 broadphase{btVector3(-200, -3000, -100), btVector3(200, 300, 100), 32768, nullptr, true};
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-  world.setGravity(btVector3(0, -9.81f, 0));
-  world.setForceUpdateAllAabbs(false);
-
-  btCylinderShapeZ rod(btVector3(0.2f, 0.2f, 1.5f));
-  btSphereShape sphere(kBallRadius);
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-  for (int row = 0; row < kRows; ++row) {
-    for (int col = 0; col < kPerRow; ++col) {
-      auto& peg = bodies.emplace_back(std::make_unique<btRigidBody>(0.0f, nullptr, &rod));
-      const glm::vec3 p = PegPosition(row, col);
-      peg->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-      world.addRigidBody(peg.get(), 1, -1);
-    }
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  RawWorld() {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    world.setForceUpdateAllAabbs(false);
   }
+};
+
+// N balls in world, kept in flight: each one below outY starts again at top(i).
+template <class Top>
+void StepBalls(benchmark::State& state, btDiscreteDynamicsWorld& world, float outY,
+               const std::vector<glm::vec3>& starts, Top&& top) {
+  btSphereShape sphere(kBallRadius);
   btVector3 inertia;
   sphere.calculateLocalInertia(1.0f, inertia);
-  Spawner spawn;
-  std::vector<btRigidBody*> balls;
-  for (int i = 0; i < state.range(0); ++i) {
-    auto& ball = bodies.emplace_back(std::make_unique<btRigidBody>(1.0f, nullptr, &sphere, inertia));
-    const glm::vec3 p = spawn.Start(i);
+  std::vector<std::unique_ptr<btRigidBody>> balls;
+  for (const glm::vec3& p : starts) {
+    auto& ball = balls.emplace_back(std::make_unique<btRigidBody>(1.0f, nullptr, &sphere, inertia));
     ball->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
     ball->setLinearFactor(btVector3(1, 1, 0));
+    ball->setFriction(0.3f);
+    ball->setRestitution(0.3f);
     world.addRigidBody(ball.get(), kBallGroup, ~kBallGroup);
-    balls.push_back(ball.get());
   }
   auto step = [&] {
     for (size_t i = 0; i < balls.size(); ++i) {
       btRigidBody& b = *balls[i];
-      if (b.getWorldTransform().getOrigin().y() > kOutY) continue;
-      const glm::vec3 p = spawn.Top(static_cast<int>(i));
+      if (b.getWorldTransform().getOrigin().y() > outY) continue;
+      const glm::vec3 p = top(static_cast<int>(i));
       b.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
       b.setInterpolationWorldTransform(b.getWorldTransform());
       b.setLinearVelocity(btVector3(0, 0, 0));
@@ -96,9 +99,52 @@ void BM_RawBullet(benchmark::State& state) {
   };
   for (int i = 0; i < kWarmSteps; ++i) step();
   for (auto _ : state) step();
-  for (auto& b : bodies) world.removeRigidBody(b.get());
+  for (auto& b : balls) world.removeRigidBody(b.get());
 }
-BENCHMARK(BM_RawBullet)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Arguments: world type, layers, live balls; the balls start as BM_TowerFrame drops them.
+void BM_RawBullet(benchmark::State& state) {
+  const real_tower::Span span =
+      real_tower::Build(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  {
+    RawWorld raw;
+    real_tower::BulletCopy tower(raw.world);
+    auto top = [&](int i) {
+      return glm::vec3(-4.0f + 8.0f * static_cast<float>(i % 89) / 88.0f,
+                       span.topY + 0.25f * static_cast<float>(i % 7), kDepths[i % 3]);
+    };
+    std::vector<glm::vec3> starts;
+    for (int i = 0; i < state.range(2); ++i) starts.push_back(top(i));
+    StepBalls(state, raw.world, span.outY, starts, top);
+  }
+  real_tower::TearDown();
+}
+BENCHMARK(BM_RawBullet)
+    ->ArgsProduct({{0, 1, 2}, {3, 20, 41}, {250, 1000, 2000}})
+    ->ArgNames({"type", "layers", "balls"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PegFieldBullet(benchmark::State& state) {
+  RawWorld raw;
+  btDiscreteDynamicsWorld& world = raw.world;
+
+  btCylinderShapeZ rod(btVector3(0.2f, 0.2f, 1.5f));
+  std::vector<std::unique_ptr<btRigidBody>> pegs;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kPerRow; ++col) {
+      auto& peg = pegs.emplace_back(std::make_unique<btRigidBody>(0.0f, nullptr, &rod));
+      const glm::vec3 p = PegPosition(row, col);
+      peg->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+      world.addRigidBody(peg.get(), 1, -1);
+    }
+  }
+  Spawner spawn;
+  std::vector<glm::vec3> starts;
+  for (int i = 0; i < state.range(0); ++i) starts.push_back(spawn.Start(i));
+  StepBalls(state, world, kOutY, starts, [&](int i) { return spawn.Top(i); });
+  for (auto& p : pegs) world.removeRigidBody(p.get());
+}
+BENCHMARK(BM_PegFieldBullet)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 class EmptyHandler : public gf::Component {
  public:

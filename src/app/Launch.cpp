@@ -145,6 +145,7 @@ void Launch::Update(float) {
 
 void Launch::LateUpdate(float dt) {
   CylinderWorldInfoMgr::Instance().LateUpdate();
+  CurrencyMgr::Instance().SaveChanged();
   AutoSave::Instance().Update(dt);  // last: the frame's steps are all written by now
 }
 
@@ -159,4 +160,7 @@ void Launch::OnApplicationQuit() {
   SaveData();
 }
 
-void Launch::SaveData() { AutoSave::Instance().SaveNow("saving the game"); }
+void Launch::SaveData() {
+  CurrencyMgr::Instance().SaveChanged();
+  AutoSave::Instance().SaveNow("saving the game");
+}

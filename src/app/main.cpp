@@ -3,12 +3,14 @@
 // "save backups" and "save restore NAME".
 
 #include "app/Autoplay.h"
+#include "app/CountingAllocator.h"
 #include "app/Launch.h"
 #include "app/RunReport.h"
 #include "app/ScriptTargets.h"
 #include "persistence/SaveBackups.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/InputScript.h"
 #include "platform/InstallLayout.h"
@@ -20,11 +22,13 @@
 #include "platform/host/sdl_gl/SdlGlHost.h"
 #include "platform/publisher/Publisher.h"
 #include "platform/ui/Sprite.h"
+#include "tower/BallViewMgr.h"
 
 #include "BuildInfo.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -55,6 +59,8 @@ struct Options {
   std::string report;
   std::string reportSvg;
   double reportEvery = 60.0;
+  std::string stats;
+  double statsSkip = 0.0;
 };
 
 constexpr const char* kDatabaseName = "save.db";
@@ -243,6 +249,8 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
     h.frames = o.frames;
     h.seconds = o.seconds;
     h.wantGl = !o.screenshot.empty();
+    // The frames --stats records are drawn, and a few before them so that the first is warm.
+    if (!o.stats.empty()) h.drawFrom = std::max<int64_t>(static_cast<int64_t>(o.statsSkip / o.dt) - 5, 0);
     h.size = size;
     return std::make_unique<gf::HeadlessHost>(h);
   }
@@ -292,8 +300,14 @@ int Play(const Options& o) {
   }
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
   gf::InputScript::SetPlaying(script ? &*script : nullptr);
+  if (!o.stats.empty()) {
+    gf::frame_stats::SetAllocationCount(&counting_allocator::Count);
+    gf::frame_stats::SetLiveCount([] { return int64_t{BallViewMgr::Instance().BallNum()}; });
+    gf::frame_stats::Start(static_cast<int64_t>(o.statsSkip / o.dt));
+  }
   gf::Engine engine(*host);
   engine.Run();
+  if (!o.stats.empty()) gf::frame_stats::Write(o.stats);
   gf::InputScript::SetPlaying(nullptr);
   const bool shot = o.screenshot.empty() || host->Screenshot(o.screenshot);
   gf::Engine::Shutdown();  // while the window, the logger and the registries are still there
@@ -324,6 +338,9 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assets, "Folder of the game's assets");
   cli.add_option("--script", o.script, "Timed input, one \"at TIME ACTION ...\" a line");
   cli.add_flag("--sandbox-ads", o.sandboxAds, "Adverts answer at once: rewards pay, interstitials flash");
+  cli.add_option("--stats", o.stats, "At exit, write frame times, draw calls and allocations as JSON");
+  cli.add_option("--stats-skip", o.statsSkip, "Game seconds at the start that --stats leaves out (headless)")
+      ->check(CLI::NonNegativeNumber);
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
   cli.set_version_flag("--version", VersionLine(), "Print the name, version, build type and commit, then quit");
 

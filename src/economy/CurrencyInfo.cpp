@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -41,24 +43,44 @@ void CurrencyInfo::SetGold(double value) {
   }
   const double old = m_gold;
   m_gold = RoundWhole(value);
-  LocalSave::SetString(GoldKey(), FormatGold(m_gold));
+  unsaved_ = true;
   SystemSend::SendMsg(SystemSendType::GoldChange, MsgArgs{m_gold - old, m_gold});
+}
+
+void CurrencyInfo::Save() {
+  if (!unsaved_) return;
+  unsaved_ = false;
+  FormatGold(m_gold, text_);
+  LocalSave::SetString(GoldKey(), text_);
 }
 
 std::string CurrencyInfo::GoldKey() const { return fmt::format(fmt::runtime(GOLD), worldID); }
 
 std::string CurrencyInfo::FormatGold(double value) {
+  std::string digits;
+  FormatGold(value, digits);
+  return digits;
+}
+
+void CurrencyInfo::FormatGold(double value, std::string& digits) {
+  digits.clear();
   // Below 10^15 a whole double has at most 15 digits and is written exactly.
-  if (std::fabs(value) < 1e15) return fmt::format("{:.0f}", RoundWhole(value));
+  if (std::fabs(value) < 1e15) {
+    fmt::format_to(std::back_inserter(digits), "{:.0f}", RoundWhole(value));
+    return;
+  }
   // "d.dddddddddddddde+XX": 15 significant digits, then zeros up to the exponent.
-  const std::string sci = fmt::format("{:.14e}", value);
-  const bool negative = sci.front() == '-';
-  const size_t start = negative ? 1 : 0;
-  const size_t ePos = sci.find('e');
-  const int exponent = std::atoi(sci.c_str() + ePos + 1);
-  std::string digits = sci.substr(start, 1) + sci.substr(start + 2, ePos - start - 2);
-  digits.append(static_cast<size_t>(exponent + 1) - digits.size(), '0');
-  return negative ? "-" + digits : digits;
+  char sci[32];
+  const auto written = fmt::format_to_n(sci, sizeof sci - 1, "{:.14e}", value);
+  *written.out = '\0';
+  const bool negative = sci[0] == '-';
+  const char* mantissa = sci + (negative ? 1 : 0);
+  const char* e = std::strchr(mantissa, 'e');
+  const int exponent = std::atoi(e + 1);
+  if (negative) digits.push_back('-');
+  digits.push_back(mantissa[0]);
+  digits.append(mantissa + 2, e);
+  digits.append(static_cast<size_t>(exponent + 1) - static_cast<size_t>(e - mantissa - 1), '0');
 }
 
 bool CurrencyInfo::ParseGold(std::string_view text, double& out) {

@@ -1,6 +1,7 @@
 // One world's cash wallet. The balance is always a whole number: every write rounds half to
-// even, stores the balance in the save at once as whole-number text and sends
-// SystemSendType::GoldChange with [change, new balance].
+// even and sends SystemSendType::GoldChange with [change, new balance]. The balance is kept as a
+// number and written to the save as whole-number text by Save, once a frame when it changed
+// (a busy tower changes it a hundred times a frame).
 #pragma once
 
 #include <cstdint>
@@ -20,12 +21,16 @@ class CurrencyInfo {
   // A value that is not finite is refused with an error, so the save never holds one.
   void SetGold(double value);
   void AddCoin(double value) { SetGold(Gold() + value); }
+  // Writes the balance to the save when it changed since the last write.
+  void Save();
 
   std::string GoldKey() const;
 
   // The saved form of a whole-number balance: digits only, no grouping or exponent, rounded to
   // 15 significant digits with the later digits written as 0 (1.234e20 → "123400000000000000000").
   static std::string FormatGold(double value);
+  // The same into out, whose buffer is reused.
+  static void FormatGold(double value, std::string& out);
   // False (and out = 0) when the text is not a finite number; empty text is 0.
   static bool ParseGold(std::string_view text, double& out);
 
@@ -33,4 +38,7 @@ class CurrencyInfo {
 
  private:
   double m_gold = 0.0;
+  bool unsaved_ = false;
+  // The last saved text; its buffer is kept so that saving allocates nothing here.
+  std::string text_;
 };

@@ -8,6 +8,10 @@ double CurrencyMgr::Gold() { return CurWallet().Gold(); }
 // The wallet rounds.
 void CurrencyMgr::SetGold(double value) { CurWallet().SetGold(value); }
 
+void CurrencyMgr::SaveChanged() {
+  for (auto& [world, wallet] : infoDic) wallet.Save();
+}
+
 void CurrencyMgr::CheckExpend(int32_t WorldIndex) { infoDic.try_emplace(WorldIndex, WorldIndex); }
 
 void CurrencyMgr::AddCoin(double value) {

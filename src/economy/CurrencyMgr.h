@@ -27,6 +27,9 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
   void MinusCoin(double value) { SetGold(Gold() - value); }
   // Diamonds are not in use: logs an error and changes nothing.
   void AddDiamond(double value);
+  // Writes every changed balance to the save: once a frame at its end, and before the store is
+  // flushed.
+  void SaveChanged();
 
   std::map<int32_t, CurrencyInfo> infoDic;
 

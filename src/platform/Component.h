@@ -30,9 +30,10 @@ class Component {
   virtual void OnDisable() {}
   // Called once before the component's first Update.
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
+  // The defaults tell the scene that this kind has no such hook, so its walk skips it from then on.
+  virtual void Update(float /*dt*/) { noUpdate_ = true; }
   // Called after the frame has been drawn.
-  virtual void LateUpdate(float /*dt*/) {}
+  virtual void LateUpdate(float /*dt*/) { noLateUpdate_ = true; }
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
@@ -47,6 +48,8 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool wasActive_ = false;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
 };
 
 }  // namespace gf

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/Application.h"
+#include "platform/FrameStats.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Routine.h"
@@ -10,6 +11,7 @@
 #include "platform/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace gf {
 
@@ -22,6 +24,7 @@ void Engine::Run() {
 }
 
 bool Engine::RunFrame() {
+  frame_stats::BeginFrame();
   focusChanges_.clear();
   const bool hostGoesOn = host_.PollEvents(focusChanges_);
   Scene& scene = Scene::Get();
@@ -35,9 +38,12 @@ bool Engine::RunFrame() {
   scene.Update(dt);
   RoutineHost::StepAll();
   TweenRunner::Get().Step(dt);
+  const auto renderStart = std::chrono::steady_clock::now();
   host_.Render();
+  frame_stats::AddRenderSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - renderStart).count());
   scene.LateUpdate(dt);
   scene.FreeDestroyed();
+  frame_stats::EndFrame();
   return !app::QuitRequested();
 }
 

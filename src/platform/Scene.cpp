@@ -50,31 +50,45 @@ void Scene::Kill(GameObject* object) {
 }
 
 template <class Fn>
-void Scene::ForEachLiveBehaviour(Fn&& fn) {
+void Scene::ForEachLive(std::vector<Component*>& list, Fn&& fn) {
   // Components added during the walk are reached from the next frame on.
-  const size_t n = behaviours_.size();
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = list[i];
     if (c->gameObject_->dead_ || !c->isActiveAndEnabled()) continue;
     fn(*c);
   }
 }
 
+template <class Fn>
+void Scene::ForEachLiveBehaviour(Fn&& fn) {
+  ForEachLive(behaviours_, fn);
+}
+
 void Scene::Update(float dt) {
-  ForEachLiveBehaviour([dt](Component& c) {
+  ForEachLive(updaters_, [this, dt](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       c.Start();
       if (c.gameObject_->dead_ || !c.isActiveAndEnabled()) return;
     }
     c.Update(dt);
+    if (c.noUpdate_) updatersDirty_ = true;
   });
+  if (!updatersDirty_) return;
+  updatersDirty_ = false;
+  // Kept in order of creation: the entry behaviour still runs first.
+  std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
 }
 
 void Scene::LateUpdate(float dt) {
-  ForEachLiveBehaviour([dt](Component& c) {
-    if (c.started_) c.LateUpdate(dt);
+  bool dropped = false;
+  ForEachLive(lateUpdaters_, [dt, &dropped](Component& c) {
+    if (!c.started_) return;
+    c.LateUpdate(dt);
+    dropped = dropped || c.noLateUpdate_;
   });
+  if (dropped) std::erase_if(lateUpdaters_, [](Component* c) { return c->noLateUpdate_; });
 }
 
 void Scene::BroadcastFocus(bool focus) {
@@ -88,7 +102,10 @@ void Scene::BroadcastQuit() {
 void Scene::FreeDestroyed() {
   if (!behavioursDirty_) return;
   behavioursDirty_ = false;
-  std::erase_if(behaviours_, [](Component* c) { return c->gameObject_->dead_; });
+  auto dead = [](Component* c) { return c->gameObject_->dead_; };
+  std::erase_if(behaviours_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
   graveyard_.clear();
 }
 
@@ -98,6 +115,8 @@ void Scene::Reset() {
   objects_.clear();
   free_.clear();
   behaviours_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
 }
 
 }  // namespace gf

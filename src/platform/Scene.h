@@ -41,17 +41,27 @@ class Scene {
   friend class Transform;
   GameObject* Adopt(std::unique_ptr<GameObject> object);
   void Kill(GameObject* object);
-  void AddBehaviour(Component* component) { behaviours_.push_back(component); }
+  void AddBehaviour(Component* component) {
+    behaviours_.push_back(component);
+    updaters_.push_back(component);
+    lateUpdaters_.push_back(component);
+  }
   void RemoveRoot(GameObject* object);
   void AddRoot(GameObject* object) { roots_.push_back(object); }
   template <class Fn>
   void ForEachLiveBehaviour(Fn&& fn);
+  template <class Fn>
+  void ForEachLive(std::vector<Component*>& list, Fn&& fn);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<size_t> free_;
   std::vector<GameObject*> roots_;
   // In order of addition: the entry behaviour is created first, so it runs first.
   std::vector<Component*> behaviours_;
+  // The same, less the components found to have no Update or no LateUpdate of their own.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  bool updatersDirty_ = false;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   bool behavioursDirty_ = false;
 };

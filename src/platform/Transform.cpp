@@ -124,8 +124,18 @@ const glm::mat4& Transform::localToWorld() const {
                       glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorld() * local : local;
     worldDirty_ = false;
+    inverseDirty_ = true;
   }
   return world_;
+}
+
+const glm::mat4& Transform::worldToLocal() const {
+  const glm::mat4& world = localToWorld();
+  if (inverseDirty_) {
+    inverse_ = glm::inverse(world);
+    inverseDirty_ = false;
+  }
+  return inverse_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

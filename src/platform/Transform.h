@@ -46,7 +46,8 @@ class Transform {
   glm::vec3 lossyScale() const;
 
   const glm::mat4& localToWorld() const;
-  glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+  // Cached like localToWorld: the physics write-back converts every moving ball through it.
+  const glm::mat4& worldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
@@ -64,6 +65,8 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  mutable glm::mat4 inverse_{1.0f};
+  mutable bool inverseDirty_ = true;
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);

@@ -36,11 +36,7 @@ const Finish kHubFinish{{0.20f, 0.22f, 0.28f, 1.0f}, 0.9f, 0.7f};
 gf::GameObject* BuildBumper(gf::Transform* parent, const glm::vec3& position) {
   gf::GameObject* bumper =
       Node("Bumper", parent, {position.x, position.y, position.z + TowerShape::DepthCentre});
-  auto* rod = bumper->AddComponent<gf::CylinderCollider>();
-  rod->SetAxis(gf::Axis::Z);
-  rod->SetRadius(TowerShape::BumperRadius);
-  rod->SetHeight(kSpan);
-  rod->SetBounciness(0.5f);
+  Rod(*bumper, TowerShape::BumperRadius, kSpan)->SetBounciness(0.5f);
   bumper->AddComponent<JustColliderProxy>();
   const float r = kBumperFace;
   Shape("rod", &bumper->transform(), gf::CylinderMesh({r * 0.8f, kDrawn, 24}),

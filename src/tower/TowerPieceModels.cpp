@@ -32,6 +32,9 @@ using namespace tower_kit;
 namespace {
 
 constexpr float kBallRadius = 0.18f;
+// A ball is about 30 pixels across at 1080 x 1920: 16 segments keep its outline within a third
+// of a pixel of a true circle there, at under half the triangles of 24 x 12.
+constexpr gf::SphereShape kBallSphere{kBallRadius, 16, 8};
 
 const Finish kSteel{{0.84f, 0.87f, 0.92f, 1.0f}, 0.9f, 0.85f};
 const Finish kBrass{{1.0f, 0.78f, 0.26f, 1.0f}, 0.85f, 0.85f, 0.1f};
@@ -75,12 +78,9 @@ void Halo(gf::Transform* ball, const std::string& name, glm::vec4 color) {
 
 gf::GameObject* BuildCylinder(gf::Transform* parent) {
   gf::GameObject* cylinder = Node("Cylinder001", parent);
-  auto* rod = cylinder->AddComponent<gf::CylinderCollider>();
-  rod->SetAxis(gf::Axis::Z);
-  rod->SetRadius(TowerShape::CylinderRadius);
   // From in front of the dropped balls (z −1.4) to behind the rods' far ends: centred on the
   // cylinder's own depth, so it covers z −1.6 … 1.6.
-  rod->SetHeight(2.0f * 1.6f);
+  auto* rod = Rod(*cylinder, TowerShape::CylinderRadius, 2.0f * 1.6f);
   // Smooth, all but dead, and a kick gentler than the default: a ball glances off a rod and
   // drops on to the next row instead of being thrown over it, so it meets most rows and passes
   // a layer in about half a second. The hint of bounce lifts a ball off a rod's crown.
@@ -107,7 +107,7 @@ gf::GameObject* BuildBall(int modelNumber, gf::Transform* parent) {
   const std::string name = fmt::format("ball_{0:02}", modelNumber);
   gf::GameObject* ball = BallRoot(name, parent);
   const glm::vec4 color = GearLevelColor(modelNumber);
-  Shape("body", &ball->transform(), gf::SphereMesh({kBallRadius, 24, 12}),
+  Shape("body", &ball->transform(), gf::SphereMesh(kBallSphere),
         Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}));
   Halo(&ball->transform(), "BallHalo_" + name, color);
   return ball;
@@ -116,7 +116,7 @@ gf::GameObject* BuildBall(int modelNumber, gf::Transform* parent) {
 gf::GameObject* BuildRainbowBall(gf::Transform* parent) {
   gf::GameObject* ball = BallRoot("ball_rainbow", parent);
   // A pearl core ringed by seven coloured bands; it tumbles, so the hues cycle.
-  gf::GameObject* body = Shape("body", &ball->transform(), gf::SphereMesh({kBallRadius, 24, 12}),
+  gf::GameObject* body = Shape("body", &ball->transform(), gf::SphereMesh(kBallSphere),
                                Paint("BallRainbowCore", kWhite));
   body->AddComponent<RotateProxy>()->speed = {0.0f, 90.0f, 240.0f};
   constexpr float band = 0.036f;

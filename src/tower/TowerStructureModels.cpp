@@ -5,7 +5,6 @@
 #include "world/PileOfStones_Single.h"
 
 #include "platform/GameObject.h"
-#include "platform/physics/CylinderCollider.h"
 #include "platform/render/MeshBuilders.h"
 
 #include <fmt/format.h>
@@ -94,10 +93,7 @@ std::vector<glm::vec2> JointCentres(const std::vector<glm::vec2>& outline, float
 void WallJoint(const std::string& name, gf::Transform* parent, glm::vec2 centre, float radius,
                const std::shared_ptr<gf::Material>& material) {
   gf::GameObject* joint = Node(name, parent, {centre.x, centre.y, kDepth});
-  auto* rod = joint->AddComponent<gf::CylinderCollider>();
-  rod->SetAxis(gf::Axis::Z);
-  rod->SetRadius(radius);
-  rod->SetHeight(kSpan);
+  Rod(*joint, radius, kSpan);
   Shape("face", &joint->transform(), gf::CylinderMesh({radius, TowerShape::VisualSpan, 16}), material,
         {0.0f, 0.0f, TowerShape::VisualOffset}, kAlongZ);
 }

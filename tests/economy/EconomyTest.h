@@ -2,6 +2,7 @@
 // recorded. Restart() drops every manager but keeps the store, as a new run of the app does.
 #pragma once
 
+#include "economy/CurrencyMgr.h"
 #include "frame/SystemSend.h"
 #include "gears/GearWorldInfoMgr.h"
 #include "support/FreshGameTest.h"
@@ -18,6 +19,7 @@ class EconomyTest : public FreshGameTest {
   }
 
   void Restart() {
+    CurrencyMgr::Instance().SaveChanged();  // as the app does before it quits
     ResetAllSingletons();
     Listen();
   }

@@ -13,6 +13,12 @@ using CurrencyTest = EconomyTest;
 
 CurrencyMgr& Cash() { return CurrencyMgr::Instance(); }
 
+// What the save holds once the frame has ended (the game writes changed balances then).
+std::string Saved(const char* key) {
+  Cash().SaveChanged();
+  return LocalSave::GetString(key);
+}
+
 TEST_F(CurrencyTest, EveryWriteRoundsHalfToEven) {
   struct Case {
     double start;
@@ -50,7 +56,7 @@ TEST_F(CurrencyTest, SavedTextIsWholeDigitsWithFifteenSignificant) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Cash().SetGold(c.value);
-    EXPECT_EQ(LocalSave::GetString("0_Gold"), c.text);
+    EXPECT_EQ(Saved("0_Gold"), c.text);
   }
 }
 
@@ -75,8 +81,8 @@ TEST_F(CurrencyTest, EachWorldHasItsOwnWallet) {
   Cash().JustAddCoin(7);
   SetWorld(0);
   EXPECT_EQ(Cash().Gold(), 100);
-  EXPECT_EQ(LocalSave::GetString("0_Gold"), "100");
-  EXPECT_EQ(LocalSave::GetString("1_Gold"), "7");
+  EXPECT_EQ(Saved("0_Gold"), "100");
+  EXPECT_EQ(Saved("1_Gold"), "7");
 }
 
 TEST_F(CurrencyTest, EveryChangeSendsOneGoldChangeWithChangeAndBalance) {
@@ -104,7 +110,7 @@ TEST_F(CurrencyTest, NegativeAddIsAppliedWithAWarningAndSpendingMayGoBelowZero) 
   EXPECT_EQ(log.Count("错误使用"), 2);
   Cash().MinusCoin(10);
   EXPECT_EQ(Cash().Gold(), -25);
-  EXPECT_EQ(LocalSave::GetString("0_Gold"), "-25");
+  EXPECT_EQ(Saved("0_Gold"), "-25");
 }
 
 TEST_F(CurrencyTest, DiamondsAndNonFiniteAmountsChangeNothing) {
@@ -116,7 +122,7 @@ TEST_F(CurrencyTest, DiamondsAndNonFiniteAmountsChangeNothing) {
   Cash().JustAddCoin(std::numeric_limits<double>::infinity());
   Cash().SetGold(std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(Cash().Gold(), 50);
-  EXPECT_EQ(LocalSave::GetString("0_Gold"), "50");
+  EXPECT_EQ(Saved("0_Gold"), "50");
   EXPECT_TRUE(goldChanges.empty());
 }
 
@@ -141,7 +147,22 @@ TEST_F(CurrencyTest, DamagedSavedAmountReadsAsZeroAndStaysUntilTheNextChange) {
     EXPECT_EQ(LocalSave::GetString("0_Gold"), c.stored);
   }
   Cash().JustAddCoin(3);
-  EXPECT_EQ(LocalSave::GetString("0_Gold"), "3");
+  EXPECT_EQ(Saved("0_Gold"), "3");
+}
+
+// A hundred contacts a frame change the balance a hundred times; the save is written once, with
+// the last balance, and not again until the balance changes.
+TEST_F(CurrencyTest, ChangedBalancesAreWrittenOnceWhenTheFrameEnds) {
+  Cash().SetGold(5);
+  Cash().SaveChanged();
+  for (int i = 0; i < 100; ++i) Cash().JustAddCoin(1);
+  EXPECT_EQ(LocalSave::GetString("0_Gold"), "5");
+  EXPECT_EQ(goldChanges.size(), 101u);
+  Cash().SaveChanged();
+  EXPECT_EQ(LocalSave::GetString("0_Gold"), "105");
+  LocalSave::SetString("0_Gold", "unchanged since");
+  Cash().SaveChanged();
+  EXPECT_EQ(LocalSave::GetString("0_Gold"), "unchanged since");
 }
 
 }  // namespace

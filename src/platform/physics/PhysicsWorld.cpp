@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -10,6 +11,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <vector>
 
@@ -51,6 +53,25 @@ class PresizedSolver : public btSequentialImpulseConstraintSolver {
   }
 };
 
+// Bullet's pair cache, told when a proxy about to leave is known to have no pairs: Bullet then
+// skips the two walks over every pair of the world that each removal would make.
+class PairCache : public btHashedOverlappingPairCache {
+ public:
+  void SetPairless(btBroadphaseProxy* proxy) { pairless_ = proxy; }
+  void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    if (proxy != pairless_) btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
+  }
+  void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    if (proxy != pairless_) btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
+  }
+
+ private:
+  btBroadphaseProxy* pairless_ = nullptr;
+};
+
+// A box far below every tower, where a leaving body's bounds go first.
+constexpr float kParkingY = -2500.0f;
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -58,8 +79,9 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btCollisionConfiguration> configuration{MakeConfiguration()};
   std::unique_ptr<btCollisionDispatcher> dispatcher{new btCollisionDispatcher(configuration.get())};
   // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
+  PairCache pairCache;
   std::unique_ptr<btBroadphaseInterface> broadphase{
-      new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), nullptr, true)};
+      new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), &pairCache, true)};
   std::unique_ptr<btConstraintSolver> solver{new PresizedSolver};
   std::unique_ptr<btDiscreteDynamicsWorld> world{
       new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
@@ -79,6 +101,7 @@ struct PhysicsWorld::Impl {
 
   void ReadPoses();
   void WritePoses();
+  void RemoveBody(btRigidBody& body);
 };
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -124,7 +147,9 @@ int PhysicsWorld::Simulate(float frameTime) {
 
 void PhysicsWorld::Step() {
   impl_->ReadPoses();
+  const auto start = std::chrono::steady_clock::now();
   impl_->world->stepSimulation(kFixedStep, 0, kFixedStep);
+  frame_stats::AddPhysicsSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   impl_->WritePoses();
   impl_->contacts.Gather(*impl_->dispatcher);
   impl_->contacts.Dispatch();
@@ -146,6 +171,20 @@ void PhysicsWorld::Impl::ReadPoses() {
     if (c->rigidbody_ != nullptr) body.activate(true);
     world->updateSingleAabb(&body);
   }
+}
+
+// Moving the bounds away first lets the sweep drop the body's pairs one by one, as it passes
+// them; the removal then has none left to search the whole cache for.
+void PhysicsWorld::Impl::RemoveBody(btRigidBody& body) {
+  btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+  const btVector3 centre = 0.5f * (proxy->m_aabbMin + proxy->m_aabbMax);
+  const btVector3 parking(centre.x(), kParkingY, centre.z());
+  const btVector3 size(0.01f, 0.01f, 0.01f);
+  proxy->m_collisionFilterMask = 0;  // meets nothing on the way down
+  broadphase->setAabb(proxy, parking - size, parking + size, dispatcher.get());
+  pairCache.SetPairless(proxy);
+  world->removeRigidBody(&body);
+  pairCache.SetPairless(nullptr);
 }
 
 void PhysicsWorld::Impl::WritePoses() {
@@ -177,7 +216,7 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
-  im.world->removeRigidBody(c.body_.get());
+  im.RemoveBody(*c.body_);
   Collider* last = im.colliders.back();
   im.colliders[c.slot_] = last;
   last->slot_ = c.slot_;
@@ -189,7 +228,7 @@ void PhysicsWorld::Refresh(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
   btRigidBody& body = *c.body_;
-  if (body.isInWorld()) im.world->removeRigidBody(&body);
+  if (body.isInWorld()) im.RemoveBody(body);
   Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
   if (rb != nullptr) rb->Bind(c);
   c.rigidbody_ = rb;

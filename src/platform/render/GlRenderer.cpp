@@ -2,6 +2,7 @@
 // mesh buffers · collecting the scene · 3D pass (background, instanced batches, world texts,
 // transparent objects, world-space canvases) · screen pass (the screen-space canvases by
 // layer, each followed by its interface-layer meshes and texts) · read-back.
+#include "platform/FrameStats.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -23,6 +24,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -111,6 +113,55 @@ struct GpuMesh {
   std::weak_ptr<const Mesh> owner;
 };
 
+// Uniform locations, looked up once when the programs are linked.
+struct MeshUniforms {
+  GLint mode, color, emission, metallic, smoothness, yRange;
+  GLint viewProj, cameraPos, lightDir, lightColor, sky, ground;
+};
+struct TextUniforms {
+  GLint matrix, outline, outlineWidth, atlas;
+};
+struct BackgroundUniforms {
+  GLint top, bottom;
+};
+
+// A mesh's bounding sphere in its own space: centre and radius.
+struct Bounds {
+  glm::vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
+Bounds BoundsOf(const Mesh& mesh) {
+  if (mesh.vertices.empty()) return {};
+  glm::vec3 lo = mesh.vertices.front().position, hi = lo;
+  for (const Vertex& v : mesh.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  Bounds b{0.5f * (lo + hi), 0.0f};
+  for (const Vertex& v : mesh.vertices) b.radius = std::max(b.radius, glm::length(v.position - b.centre));
+  return b;
+}
+
+// The six planes of a view-projection matrix's frustum, pointing inward (GL clip space).
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    for (int i = 0; i < 3; ++i) {
+      planes[2 * i] = t[3] + t[i];
+      planes[2 * i + 1] = t[3] - t[i];
+    }
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Sees(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes) {
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    }
+    return true;
+  }
+};
+
 // World light: warm, from the upper left, in front of the board.
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.55f, 0.75f, -0.6f));
 const glm::vec3 kLightColor(1.35f, 1.2f, 1.0f);
@@ -141,6 +192,8 @@ class GlRenderer final : public Renderer {
   void CollectImmediate();
   void AddDrawItem(const std::shared_ptr<const Mesh>& mesh, const Material& material,
                    const Instance& instance);
+  // False when the mesh at this placement lies wholly outside the camera's view.
+  bool InView(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model);
   void DrawBackground(const Camera& camera);
   void DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const glm::vec3& fwd,
                   std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
@@ -158,6 +211,12 @@ class GlRenderer final : public Renderer {
 
   bool gles_ = false;
   GLuint meshProgram_ = 0, backgroundProgram_ = 0, textProgram_ = 0;
+  MeshUniforms meshUniforms_{};
+  TextUniforms textUniforms_{};
+  BackgroundUniforms backgroundUniforms_{};
+  // The frame's camera view, for culling; empty when there is no camera.
+  std::optional<Frustum> frustum_;
+  std::unordered_map<uint64_t, Bounds> bounds_;
   GLuint emptyVao_ = 0, instanceVbo_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0;
   GLuint atlasTexture_ = 0;
@@ -199,6 +258,13 @@ bool GlRenderer::Init() {
   const GLuint uiProgram = Link(UiPass::kVertex, UiPass::kFragment, gles_);
   if (!meshProgram_ || !backgroundProgram_ || !textProgram_ || !uiProgram) return false;
   ui_.Init(uiProgram);
+  const GLuint p = meshProgram_;
+  meshUniforms_ = {Loc(p, "uMode"),      Loc(p, "uColor"),     Loc(p, "uEmission"),   Loc(p, "uMetallic"),
+                   Loc(p, "uSmoothness"), Loc(p, "uYRange"),    Loc(p, "uViewProj"),   Loc(p, "uCameraPos"),
+                   Loc(p, "uLightDir"),   Loc(p, "uLightColor"), Loc(p, "uSky"),       Loc(p, "uGround")};
+  textUniforms_ = {Loc(textProgram_, "uMatrix"), Loc(textProgram_, "uOutline"), Loc(textProgram_, "uOutlineWidth"),
+                   Loc(textProgram_, "uAtlas")};
+  backgroundUniforms_ = {Loc(backgroundProgram_, "uTop"), Loc(backgroundProgram_, "uBottom")};
 
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceVbo_);
@@ -317,6 +383,7 @@ const GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
 void GlRenderer::SweepMeshes() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.owner.expired()) {
+      bounds_.erase(it->first);
       glDeleteVertexArrays(1, &it->second.vao);
       glDeleteBuffers(1, &it->second.vbo);
       glDeleteBuffers(1, &it->second.ibo);
@@ -388,8 +455,19 @@ void GlRenderer::CollectImmediate() {
   for (const ImmediateDraw& d : ImmediateDraws()) AddDrawItem(d.mesh, *d.material, {d.matrix, d.color});
 }
 
+bool GlRenderer::InView(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& model) {
+  if (!frustum_) return true;
+  auto [it, added] = bounds_.try_emplace(mesh->id());
+  if (added) it->second = BoundsOf(*mesh);
+  const Bounds& b = it->second;
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  return frustum_->Sees(glm::vec3(model * glm::vec4(b.centre, 1.0f)), b.radius * scale);
+}
+
 void GlRenderer::AddDrawItem(const std::shared_ptr<const Mesh>& mesh, const Material& material,
                              const Instance& instance) {
+  if (!InView(mesh, instance.model)) return;
   DrawItem item{&mesh, &material, instance, 0.0f};
   (material.transparent() || instance.color.a < 0.999f ? transparent_ : opaque_).push_back(item);
 }
@@ -399,23 +477,24 @@ void GlRenderer::AddDrawItem(const std::shared_ptr<const Mesh>& mesh, const Mate
 void GlRenderer::DrawBackground(const Camera& camera) {
   glDisable(GL_DEPTH_TEST);
   glUseProgram(backgroundProgram_);
-  glUniform4fv(Loc(backgroundProgram_, "uTop"), 1, glm::value_ptr(camera.backgroundTop()));
-  glUniform4fv(Loc(backgroundProgram_, "uBottom"), 1, glm::value_ptr(camera.backgroundBottom()));
+  glUniform4fv(backgroundUniforms_.top, 1, glm::value_ptr(camera.backgroundTop()));
+  glUniform4fv(backgroundUniforms_.bottom, 1, glm::value_ptr(camera.backgroundBottom()));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  frame_stats::CountDraw(1);
 }
 
 void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInstance) {
   const Material& m = *items[0].material;
   const GpuMesh* gpu = Upload(*items[0].mesh);
-  const GLuint p = meshProgram_;
+  const MeshUniforms& u = meshUniforms_;
   const int mode = m.kind() == ShaderKind::Unlit ? 1 : m.kind() == ShaderKind::FillMask ? 2 : 0;
-  glUniform1i(Loc(p, "uMode"), mode);
-  glUniform4fv(Loc(p, "uColor"), 1, glm::value_ptr(m.GetColor("_Color")));
-  glUniform3fv(Loc(p, "uEmission"), 1, glm::value_ptr(glm::vec3(m.GetColor("_EmissionColor", glm::vec4(0.0f)))));
-  glUniform1f(Loc(p, "uMetallic"), m.GetFloat("_Metallic", 0.7f));
-  glUniform1f(Loc(p, "uSmoothness"), m.GetFloat("_Smoothness", 0.75f));
-  glUniform1f(Loc(p, "uYRange"), m.GetFloat("_YRange", 1e9f));
+  glUniform1i(u.mode, mode);
+  glUniform4fv(u.color, 1, glm::value_ptr(m.GetColor("_Color")));
+  glUniform3fv(u.emission, 1, glm::value_ptr(glm::vec3(m.GetColor("_EmissionColor", glm::vec4(0.0f)))));
+  glUniform1f(u.metallic, m.GetFloat("_Metallic", 0.7f));
+  glUniform1f(u.smoothness, m.GetFloat("_Smoothness", 0.75f));
+  glUniform1f(u.yRange, m.GetFloat("_YRange", 1e9f));
   glBindVertexArray(gpu->vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   const auto base = static_cast<uintptr_t>(firstInstance * sizeof(Instance));
@@ -426,6 +505,7 @@ void GlRenderer::DrawBatch(const DrawItem* items, size_t count, size_t firstInst
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                         reinterpret_cast<void*>(base + offsetof(Instance, color)));
   glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  frame_stats::CountDraw(int64_t(gpu->indexCount / 3) * int64_t(count));
 }
 
 void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, const glm::vec3& fwd,
@@ -443,14 +523,14 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, con
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 
-  const GLuint p = meshProgram_;
-  glUseProgram(p);
-  glUniformMatrix4fv(Loc(p, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(Loc(p, "uCameraPos"), 1, glm::value_ptr(eye));
-  glUniform3fv(Loc(p, "uLightDir"), 1, glm::value_ptr(kLightDir));
-  glUniform3fv(Loc(p, "uLightColor"), 1, glm::value_ptr(kLightColor));
-  glUniform3fv(Loc(p, "uSky"), 1, glm::value_ptr(kSky));
-  glUniform3fv(Loc(p, "uGround"), 1, glm::value_ptr(kGround));
+  const MeshUniforms& u = meshUniforms_;
+  glUseProgram(meshProgram_);
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
+  glUniform3fv(u.lightDir, 1, glm::value_ptr(kLightDir));
+  glUniform3fv(u.lightColor, 1, glm::value_ptr(kLightColor));
+  glUniform3fv(u.sky, 1, glm::value_ptr(kSky));
+  glUniform3fv(u.ground, 1, glm::value_ptr(kGround));
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -467,7 +547,14 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, con
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (size_t i = 0; i < transparent.size(); ++i) DrawBatch(&transparent[i], 1, opaque.size() + i);
+  // Back to front; neighbours of one mesh and material go in one draw, whose instances the GPU
+  // blends in the same order.
+  for (size_t i = 0; i < transparent.size();) {
+    size_t j = i + 1;
+    while (j < transparent.size() && key(transparent[j]) == key(transparent[i])) ++j;
+    DrawBatch(&transparent[i], j - i, opaque.size() + i);
+    i = j;
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
 }
@@ -515,16 +602,17 @@ void GlRenderer::DrawTextVertices(const std::vector<TextVertex>& vertices, int f
                                   const glm::mat4& matrix, const glm::vec4& outline) {
   if (count <= 0) return;
   glUseProgram(textProgram_);
-  glUniformMatrix4fv(Loc(textProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-  glUniform4fv(Loc(textProgram_, "uOutline"), 1, glm::value_ptr(outline));
-  glUniform1f(Loc(textProgram_, "uOutlineWidth"), 0.09f);
-  glUniform1i(Loc(textProgram_, "uAtlas"), 0);
+  glUniformMatrix4fv(textUniforms_.matrix, 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform4fv(textUniforms_.outline, 1, glm::value_ptr(outline));
+  glUniform1f(textUniforms_.outlineWidth, 0.09f);
+  glUniform1i(textUniforms_.atlas, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glBindVertexArray(textVao_);
   glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(TextVertex)), vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, first, count);
+  frame_stats::CountDraw(count / 3);
 }
 
 void GlRenderer::DrawWorldTexts(const Camera& camera) {
@@ -616,12 +704,16 @@ void GlRenderer::Draw(glm::ivec2 size) {
   canvasDraws_.clear();
   size_ = size;
   framedElement_ = nullptr;
+  Camera* camera = Camera::Main();
+  frustum_.reset();
+  if (camera) {
+    camera->SetPixelSize(size);
+    frustum_.emplace(camera->projectionMatrix() * camera->viewMatrix());
+  }
   for (GameObject* root : Scene::Get().roots()) Collect(*root);
   CollectImmediate();
 
-  Camera* camera = Camera::Main();
   if (camera) {
-    camera->SetPixelSize(size);
     DrawBackground(*camera);
     DrawMeshes(camera->projectionMatrix() * camera->viewMatrix(), camera->transform().position(), camera->forward(),
                opaque_, transparent_);

@@ -1,5 +1,6 @@
 #include "platform/render/UiPass.h"
 
+#include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlyphAtlas.h"
@@ -164,6 +165,7 @@ void UiPass::DrawMesh(const UiMesh& mesh, const glm::mat4& matrix, GLuint atlasT
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, batch.sprite ? Texture(*batch.sprite) : 0);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    frame_stats::CountDraw(batch.count / 3);
   }
   glActiveTexture(GL_TEXTURE0);
 }

@@ -91,14 +91,18 @@ UiFrame ChildFrame(const UiFrame& parent, const GameObject& child) {
   return f;
 }
 
+namespace {
+// From the canvas down to the object; recursion instead of a path list keeps the heap out of it.
+UiFrame FrameBelow(const Canvas& canvas, const GameObject& at, glm::ivec2 screen) {
+  if (&at == &canvas.gameObject()) return RootFrame(canvas, screen);
+  return ChildFrame(FrameBelow(canvas, *at.parent(), screen), at);
+}
+}  // namespace
+
 std::optional<UiFrame> FrameOf(const GameObject& object, glm::ivec2 screen) {
   const Canvas* canvas = Canvas::Of(object);
   if (!canvas) return std::nullopt;
-  std::vector<const GameObject*> path;
-  for (const GameObject* at = &object; at != &canvas->gameObject(); at = at->parent()) path.push_back(at);
-  UiFrame f = RootFrame(*canvas, screen);
-  for (auto it = path.rbegin(); it != path.rend(); ++it) f = ChildFrame(f, **it);
-  return f;
+  return FrameBelow(*canvas, object, screen);
 }
 
 }  // namespace gf

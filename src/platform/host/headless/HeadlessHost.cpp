@@ -94,10 +94,12 @@ HeadlessHost::HeadlessHost(const HeadlessHostOptions& options)
       frameLimit_(EarlierLimit(CheckedFrames(options.frames),
                                FramesForSeconds(options.seconds, dt_))),
       prefPath_(options.prefPath.empty() ? EnvironmentPrefPath() : options.prefPath),
-      locales_(options.locales ? *options.locales : EnvironmentLocales()) {
+      locales_(options.locales ? *options.locales : EnvironmentLocales()),
+      drawFrom_(options.drawFrom) {
   app::SetScreenSize(size_);
   if (options.wantGl) StartGl();
   if (!renderer_) renderer_ = Renderer::CreateNull();
+  skipped_ = Renderer::CreateNull();
 }
 
 HeadlessHost::~HeadlessHost() = default;
@@ -129,13 +131,24 @@ std::filesystem::path HeadlessHost::PrefPath() {
   return prefPath_;
 }
 
-void HeadlessHost::Render() { renderer_->Draw(size_); }
+void HeadlessHost::Render() {
+  // Nothing shows a headless frame but the screenshot of the last one; the others only keep the
+  // camera's projection matched to the screen, as a null renderer does.
+  const bool last = frameLimit_ && framesRun_ >= *frameLimit_;
+  if (gl_ && !last && !(drawFrom_ && framesRun_ > *drawFrom_)) {
+    skipped_->Draw(size_);
+    return;
+  }
+  renderer_->Draw(size_);
+  drawnFrame_ = framesRun_;
+}
 
 bool HeadlessHost::Screenshot(const std::filesystem::path& file) {
   if (!gl_) {
     log::Error("No screenshot {0}: this headless run has no OpenGL context", file.string());
     return false;
   }
+  if (framesRun_ > 0 && drawnFrame_ != framesRun_) renderer_->Draw(size_);  // the run ended early
   return WriteLastFrame(*renderer_, file);
 }
 

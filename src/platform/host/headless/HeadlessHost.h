@@ -1,6 +1,7 @@
 // The host without a window: a fixed frame time, a run of so many frames or game seconds (or
 // until the game quits), then the same quit path as a closed window. Tests, benchmarks and
-// balance runs use it; with wantGl it draws offscreen so a run can end with a screenshot.
+// balance runs use it; with wantGl it draws offscreen so a run can end with a screenshot. Only
+// the frames the picture needs are drawn (the last one) unless drawFrom asks for more.
 #pragma once
 
 #include "platform/Host.h"
@@ -24,6 +25,7 @@ struct HeadlessHostOptions {
   std::optional<int64_t> frames{};       // stop after this many frames
   std::optional<double> seconds{};       // stop once this much game time has run
   bool wantGl = false;                   // draw offscreen with OpenGL (for screenshots)
+  std::optional<int64_t> drawFrom{};     // with GL: draw every frame from this one on, not only the last
   glm::ivec2 size = kDefaultScreenSize;  // drawable size in pixels
   std::filesystem::path prefPath{};      // empty: EnvironmentPrefPath()
   std::optional<std::vector<std::string>> locales{};  // unset: EnvironmentLocales()
@@ -63,9 +65,14 @@ class HeadlessHost final : public Host {
   std::filesystem::path prefPath_;
   std::vector<std::string> locales_;
   int64_t framesRun_ = 0;
+  std::optional<int64_t> drawFrom_;
+  // The frame last drawn, so that a screenshot draws the final frame if the run ended early.
+  int64_t drawnFrame_ = -1;
   // Declared before the renderer, so the renderer goes while its context is still current.
   std::unique_ptr<OffscreenGl> gl_;
   std::unique_ptr<Renderer> renderer_;
+  // Stands in for frames that are not drawn.
+  std::unique_ptr<Renderer> skipped_;
 };
 
 }  // namespace gf
