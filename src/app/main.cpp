@@ -11,8 +11,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/host/web/WebHost.h"
+#else
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
+#endif
 #include "platform/publisher/Publisher.h"
 
 #include <CLI/CLI.hpp>
@@ -59,7 +63,11 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 // The save commands open no window: without a host they work on the desktop game's save.
 std::filesystem::path SaveFolder(const Options& o, gf::Host* host) {
   if (!o.saveDir.empty()) return o.saveDir;
+#ifdef __EMSCRIPTEN__
+  return host != nullptr ? host->PrefPath() : gf::WebHost::kSaveFolder;
+#else
   return host != nullptr ? host->PrefPath() : gf::SdlGlHost::DevicePrefPath();
+#endif
 }
 
 // Opens the store in the save folder; false with a message when there is no usable folder.
@@ -105,6 +113,11 @@ int ImportSave(const Options& o) {
 }
 
 std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
+#ifdef __EMSCRIPTEN__
+  // The page is the window: its canvas gives the size, and it runs until the tab closes.
+  (void)o, (void)size;
+  return gf::WebHost::Create();
+#else
   if (o.headless) {
     gf::HeadlessHostOptions h;
     h.dt = o.dt;
@@ -119,6 +132,7 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
   w.frames = o.frames;
   w.seconds = o.seconds;
   return gf::SdlGlHost::Create(w);
+#endif
 }
 
 int Play(const Options& o) {

@@ -88,7 +88,7 @@ void LanguageWindow::CreateLangBtns(gf::GameObject& templateButton) {
       rect->SetAnchoredPosition(EntryPosition(templateRect->layout(), static_cast<int>(i)));
     }
     if (view.txtDesc != nullptr) view.txtDesc->SetText(std::string(name));
-    if (view.button != nullptr) view.button->onClick.AddListener([this, code] { OnLangClick(code); });
+    if (view.button != nullptr) view.button->onClick.AddListener([this, code = code] { OnLangClick(code); });
     langBtnViews.push_back(view);
   }
 }

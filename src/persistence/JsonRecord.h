@@ -34,6 +34,9 @@ struct JsonField {
   std::string_view name;
   Member Owner::*member;
 };
+// Spelled out for compilers without deduction for aggregates (Clang before 17).
+template <class Owner, class Member>
+JsonField(std::string_view, Member Owner::*) -> JsonField<Owner, Member>;
 
 template <class T>
 struct JsonFields;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlApi.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ImmediateDraw.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFrame.h"
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -192,7 +192,7 @@ class GlRenderer final : public Renderer {
 };
 
 bool GlRenderer::Init() {
-  gles_ = !epoxy_is_desktop_gl();
+  gles_ = GlIsEs();
   meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment, gles_);
   backgroundProgram_ = Link(shaders::kBackgroundVertex, shaders::kBackgroundFragment, gles_);
   textProgram_ = Link(shaders::kTextVertex, shaders::kTextFragment, gles_);
@@ -674,8 +674,9 @@ bool GlRenderer::ReadLastFrame(std::vector<unsigned char>& rgba, glm::ivec2& siz
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateGl() {
-  if (epoxy_is_desktop_gl() && epoxy_gl_version() < 33) {
-    log::Error("OpenGL 3.3 is needed, the context offers {0}.{1}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+  const int version = DesktopGlVersion();
+  if (version != 0 && version < 33) {
+    log::Error("OpenGL 3.3 is needed, the context offers {0}.{1}", version / 10, version % 10);
     return nullptr;
   }
   auto renderer = std::make_unique<GlRenderer>();
