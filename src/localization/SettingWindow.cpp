@@ -4,7 +4,9 @@
 #include "frame/Send.h"
 #include "localization/LanguageMgr.h"
 #include "localization/LanguageWindow.h"
+#include "platform/SaveFiles.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/WindowMgr.h"
 
@@ -14,6 +16,14 @@ void SettingWindow::InitCtrl() {
   btnClose = FindCtrl<gf::Button>(gameObject(), "Root/BG/btnClose");
   btnLanguage = FindCtrl<gf::Button>(gameObject(), "Root/BG/btnLanguage");
   txtLanguage = FindCtrl<gf::Text>(gameObject(), "Root/BG/btnLanguage/Text");
+  if (gf::savefiles::Available()) {
+    SetShown(FindObj(gameObject(), "Root/BG/SaveFiles"), true);
+    if (auto* bg = FindCtrl<gf::RectTransform>(gameObject(), "Root/BG")) {
+      bg->SetSizeDelta(bg->layout().sizeDelta + glm::vec2(0, 150));  // room for the save row
+    }
+    btnExport = FindCtrl<gf::Button>(gameObject(), "Root/BG/SaveFiles/btnExport");
+    btnImport = FindCtrl<gf::Button>(gameObject(), "Root/BG/SaveFiles/btnImport");
+  }
 }
 
 void SettingWindow::InitBtn() {
@@ -23,6 +33,8 @@ void SettingWindow::InitBtn() {
   if (btnLanguage != nullptr) {
     btnLanguage->onClick.AddListener([] { WindowMgr::Instance().OpenWindow<LanguageWindow>(); });
   }
+  if (btnExport != nullptr) btnExport->onClick.AddListener([] { gf::savefiles::Export(); });
+  if (btnImport != nullptr) btnImport->onClick.AddListener([] { gf::savefiles::Import(); });
 }
 
 void SettingWindow::OnPreOpen() { RefreshLanguage(); }

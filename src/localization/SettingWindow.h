@@ -1,5 +1,6 @@
 // The settings window: shows the current language on its language button, which opens the
-// language list, and follows language changes while it is open.
+// language list, and follows language changes while it is open. Where the device lets the
+// player pick files (the browser), two more buttons export and import the save.
 #pragma once
 
 #include "frame/MsgArgs.h"
@@ -26,6 +27,8 @@ class SettingWindow : public BaseWindow {
   gf::Button* btnClose = nullptr;
   gf::Button* btnLanguage = nullptr;
   gf::Text* txtLanguage = nullptr;
+  gf::Button* btnExport = nullptr;
+  gf::Button* btnImport = nullptr;
 
  private:
   void RefreshLanguage();

@@ -109,7 +109,18 @@ std::unique_ptr<WebHost> WebHost::Create() {
   return std::unique_ptr<WebHost>(new WebHost(std::move(renderer)));
 }
 
+WebHost* WebHost::current_ = nullptr;
+
+void WebHost::StopFrames() {
+  if (current_) current_->stopped_ = true;
+}
+
+void WebHost::ResumeFrames() {
+  if (current_) current_->stopped_ = false;
+}
+
 WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+  current_ = this;
   // The page's data holds the assets and the pictures made at build time.
   resources::SetRoot("/assets");
   SpriteLibrary::Get().SetGeneratedRoot("/generated");
@@ -127,7 +138,9 @@ WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(rende
   lastFrame_ = emscripten_get_now();
 }
 
-WebHost::~WebHost() = default;
+WebHost::~WebHost() {
+  if (current_ == this) current_ = nullptr;
+}
 
 float WebHost::PixelRatio() const { return float(emscripten_get_device_pixel_ratio()); }
 
@@ -194,7 +207,7 @@ void WebHost::RunFrames(const std::function<bool()>& frame) {
 void WebHost::StepFrameThunk(void* host) { Self(host)->StepFrame(); }
 
 void WebHost::StepFrame() {
-  if (!frame_) return;
+  if (!frame_ || stopped_) return;
   if (!frame_()) {
     // The game quit (its quit hooks have saved): stop the frames and keep the save.
     frame_ = nullptr;
@@ -208,6 +221,7 @@ void WebHost::StepFrame() {
 
 // A hidden page gets no animation frames, so its focus loss is played out at once.
 void WebHost::RunHiddenFrame() {
+  log::Info("The page is hidden: the game saves");
   StepFrame();
   WebSyncSaveNow();
 }

@@ -49,6 +49,9 @@ class WebHost final : public Host {
   // The page was hidden: the game hears it and saves now, as no frame may come until it is shown.
   void RunHiddenFrame();
   float PixelRatio() const;
+  // Holds the frames (a save is being replaced and the page reloads) and lets them go on again.
+  static void StopFrames();
+  static void ResumeFrames();
 
  private:
   explicit WebHost(std::unique_ptr<Renderer> renderer);
@@ -62,6 +65,8 @@ class WebHost final : public Host {
   glm::ivec2 size_{0, 0};
   double lastFrame_ = 0;  // milliseconds, from emscripten_get_now
   bool focused_ = true;
+  bool stopped_ = false;
+  static WebHost* current_;
 };
 
 }  // namespace gf

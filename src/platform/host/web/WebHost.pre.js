@@ -14,7 +14,7 @@ Module.preRun.push(function () {
   if (Module.gearfallScript) FS.writeFile('/script.txt', Module.gearfallScript);
 });
 
-var gearfallSave = {signature: '', busy: false, again: false};
+var gearfallSave = {signature: '', busy: false, again: false, waiting: []};
 
 // Names, sizes and change times of the save folder's files: differs after every commit.
 function gearfallSaveSignature() {
@@ -28,14 +28,16 @@ function gearfallSaveSignature() {
 }
 
 // Writes the save folder to IndexedDB when it changed (or always, with force); one write at a
-// time, and a change made during a write is written after it.
-Module.gearfallSyncSave = function (force) {
+// time, and a change made during a write is written after it. done runs once all is written.
+Module.gearfallSyncSave = function (force, done) {
+  if (done) gearfallSave.waiting.push(done);
   var signature = gearfallSaveSignature();
-  if (!force && signature === gearfallSave.signature) return;
+  var changed = force || signature !== gearfallSave.signature;
   if (gearfallSave.busy) {
-    gearfallSave.again = true;
+    gearfallSave.again = gearfallSave.again || changed;
     return;
   }
+  if (!changed) return gearfallSaveDone();
   gearfallSave.busy = true;
   gearfallSave.signature = signature;
   FS.syncfs(false, function (error) {
@@ -45,6 +47,14 @@ Module.gearfallSyncSave = function (force) {
     if (gearfallSave.again) {
       gearfallSave.again = false;
       Module.gearfallSyncSave(true);
+    } else {
+      gearfallSaveDone();
     }
   });
 };
+
+function gearfallSaveDone() {
+  var waiting = gearfallSave.waiting;
+  gearfallSave.waiting = [];
+  waiting.forEach(function (done) { done(); });
+}
