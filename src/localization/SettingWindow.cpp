@@ -18,8 +18,14 @@ void SettingWindow::InitCtrl() {
   txtLanguage = FindCtrl<gf::Text>(gameObject(), "Root/BG/btnLanguage/Text");
   if (gf::savefiles::Available()) {
     SetShown(FindObj(gameObject(), "Root/BG/SaveFiles"), true);
+    // Room for the save row below the language button, which moves up a little.
     if (auto* bg = FindCtrl<gf::RectTransform>(gameObject(), "Root/BG")) {
-      bg->SetSizeDelta(bg->layout().sizeDelta + glm::vec2(0, 150));  // room for the save row
+      bg->SetSizeDelta(bg->layout().sizeDelta + glm::vec2(0, 160));
+    }
+    for (const char* path : {"Root/BG/txtLanguage", "Root/BG/btnLanguage"}) {
+      if (auto* rect = FindCtrl<gf::RectTransform>(gameObject(), path)) {
+        rect->SetAnchoredPosition(rect->layout().anchoredPosition + glm::vec2(0, 50));
+      }
     }
     btnExport = FindCtrl<gf::Button>(gameObject(), "Root/BG/SaveFiles/btnExport");
     btnImport = FindCtrl<gf::Button>(gameObject(), "Root/BG/SaveFiles/btnImport");

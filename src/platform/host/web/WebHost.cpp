@@ -200,6 +200,7 @@ std::vector<std::string> WebHost::PreferredLocales() {
 
 void WebHost::RunFrames(const std::function<bool()>& frame) {
   frame_ = frame;
+  EM_ASM(Module.gearfallRunning = true;);
   // 0 frames a second: one frame per animation frame; true: main returns to the browser here.
   emscripten_set_main_loop_arg(StepFrameThunk, this, 0, EM_TRUE);
 }
