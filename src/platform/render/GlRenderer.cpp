@@ -170,6 +170,11 @@ class GlRenderer final : public Renderer {
   GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   bool drawn_ = false;
+  // Whether the framebuffer shown into is complete, checked once per binding and size: the
+  // check waits for the GPU under WebGL.
+  GLint shownTarget_ = -1;
+  glm::ivec2 shownSize_{0, 0};
+  bool shownComplete_ = false;
 
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<std::string, ShapedText> shaped_;
@@ -644,7 +649,12 @@ void GlRenderer::Draw(glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
   // Offscreen hosts may have no window framebuffer to show it in.
-  if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+  if (target != shownTarget_ || size != shownSize_) {
+    shownTarget_ = target;
+    shownSize_ = size;
+    shownComplete_ = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  if (shownComplete_) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/host/PngFile.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Sprite.h"
 
@@ -85,7 +86,32 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
   return EM_FALSE;
 }
 
+// Milliseconds the last frames took to run (not the time between them), whole and in Render,
+// for measuring.
+constexpr int kCostFrames = 120;
+double frameCosts[kCostFrames] = {};
+double renderCosts[kCostFrames] = {};
+int frameCount = 0;
+
+double MeanCost(const double* costs) {
+  const int n = frameCount < kCostFrames ? frameCount : kCostFrames;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) sum += costs[i];
+  return n > 0 ? sum / n : 0.0;
+}
+
 }  // namespace
+
+extern "C" {
+
+// The mean cost of the last 120 frames in milliseconds, and of their drawing (the WebGL calls).
+EMSCRIPTEN_KEEPALIVE double gearfall_frame_ms() { return MeanCost(frameCosts); }
+EMSCRIPTEN_KEEPALIVE double gearfall_render_ms() { return MeanCost(renderCosts); }
+EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return frameCount; }
+
+EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
+
+}  // extern "C"
 
 std::unique_ptr<WebHost> WebHost::Create() {
   EmscriptenWebGLContextAttributes attributes;
@@ -183,7 +209,11 @@ float WebHost::FrameTime() {
   return float(seconds);
 }
 
-void WebHost::Render() { renderer_->Draw(size_); }
+void WebHost::Render() {
+  const double started = emscripten_get_now();
+  renderer_->Draw(size_);
+  renderCosts[frameCount % kCostFrames] = emscripten_get_now() - started;
+}
 
 bool WebHost::Screenshot(const std::filesystem::path& file) { return WriteLastFrame(*renderer_, file); }
 
@@ -209,7 +239,10 @@ void WebHost::StepFrameThunk(void* host) { Self(host)->StepFrame(); }
 
 void WebHost::StepFrame() {
   if (!frame_ || stopped_) return;
-  if (!frame_()) {
+  const double started = emscripten_get_now();
+  const bool goOn = frame_();
+  frameCosts[frameCount++ % kCostFrames] = emscripten_get_now() - started;
+  if (!goOn) {
     // The game quit (its quit hooks have saved): stop the frames and keep the save.
     frame_ = nullptr;
     emscripten_cancel_main_loop();
