@@ -135,17 +135,29 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
 #endif
 }
 
+// What one run of the game holds, members in the order they are made.
+struct Session {
+  std::optional<gf::InputScript> script;
+  std::unique_ptr<gf::Host> host;
+  std::optional<gf::Engine> engine;
+};
+
 int Play(const Options& o) {
   glm::ivec2 size;
   if (!ParseSize(o.size, size)) {
     gf::log::Error("--size wants WxH, for example 540x960; got \"{0}\"", o.size);
     return 2;
   }
-  std::optional<gf::InputScript> script;
+#ifdef __EMSCRIPTEN__
+  // The browser runs the frames after main has given control back: what they use must last.
+  static Session s;
+#else
+  Session s;
+#endif
   if (!o.script.empty()) {
     std::string error;
-    script = gf::InputScript::Load(o.script, error);
-    if (!script) {
+    s.script = gf::InputScript::Load(o.script, error);
+    if (!s.script) {
       gf::log::Error("{0}", error);
       return 2;
     }
@@ -154,22 +166,22 @@ int Play(const Options& o) {
   if (!o.assets.empty()) gf::resources::SetRoot(o.assets);
   if (o.seed) gf::random::Seed(*o.seed);
   if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
-  std::unique_ptr<gf::Host> host = MakeHost(o, size);
-  if (!host) {
+  s.host = MakeHost(o, size);
+  if (!s.host) {
     gf::log::Error("no window could be opened; try --headless");
     return 1;
   }
-  const std::filesystem::path saveFolder = SaveFolder(o, host.get());
+  const std::filesystem::path saveFolder = SaveFolder(o, s.host.get());
   if (!OpenStore(saveFolder)) return 1;
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
   gf::publisher::SetSaveFolder(saveFolder);
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
-  gf::InputScript::SetPlaying(script ? &*script : nullptr);
-  gf::Engine engine(*host);
-  engine.Run();
+  gf::InputScript::SetPlaying(s.script ? &*s.script : nullptr);
+  s.engine.emplace(*s.host);
+  s.engine->Run();
   gf::InputScript::SetPlaying(nullptr);
-  if (!o.screenshot.empty() && !host->Screenshot(o.screenshot)) return 1;
-  return script && script->failed() ? 1 : 0;
+  if (!o.screenshot.empty() && !s.host->Screenshot(o.screenshot)) return 1;
+  return s.script && s.script->failed() ? 1 : 0;
 }
 
 }  // namespace
