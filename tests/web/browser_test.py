@@ -2,8 +2,9 @@
 """The web build in a real browser (headless Chromium, WebGL 2 through SwiftShader): the page
 reaches the battle state, a purchase scripted in the page address puts a gear on the board, the
 save reaches IndexedDB when the page is hidden, a reload brings the gear back, the shaders
-compile as GLSL ES 3.00 and the picture is not flat.
-Usage: browser_test.py SITE_DIR [--chromium PATH] [--frames-at-balls N]"""
+compile as GLSL ES 3.00, a file that is not a save is refused, the picture is not flat, and a
+browser without WebGL gets the page's message.
+Usage: browser_test.py SITE_DIR [--chromium PATH] [--out DIR]"""
 import argparse
 import base64
 import json
@@ -126,6 +127,17 @@ def run_checks(page, address, out):
     assert not bad, "shader trouble:\n  " + "\n  ".join(bad)
     passed.append("shaders compile as GLSL ES 3.00")
 
+    # A file that is not a save is refused with a reason, and the game goes on with its own.
+    for text in ["{", '{"0_Gold": {"type": "nothing", "value": 1}}']:
+        error = page.evaluate(f"Module.ccall('gearfall_import_save', 'string', ['string'], [{json.dumps(text)}])")
+        assert error, f"the import of {text!r} was taken"
+    page.browser.pump(1)
+    assert board(page.save()) == [(1, 1)], "a refused import changed the save"
+    frames = page.evaluate("Module.ccall('gearfall_frames', 'number', [], [])")
+    page.browser.pump(1)
+    assert page.evaluate("Module.ccall('gearfall_frames', 'number', [], [])") > frames, "frames stopped"
+    passed.append("a bad save file is refused")
+
     page.browser.pump(2)
     shot = out / "web.png"
     page.screenshot(shot)
@@ -133,6 +145,22 @@ def run_checks(page, address, out):
     assert colours >= 20, f"the screenshot is flat: {colours} colours"
     passed.append("screenshot not flat")
     return passed
+
+
+def check_without_webgl(chromium, address):
+    """A browser with WebGL switched off gets the page's message, not a blank page."""
+    profile = tempfile.mkdtemp(prefix="gearfall-chromium-")
+    browser = Browser(chromium, profile, extra=("--disable-3d-apis",))
+    try:
+        page = Page(browser)
+        page.navigate(f"http://{address}/")
+        page.wait_for("gearfall: no WebGL 2", 30)
+        text = page.evaluate("document.getElementById('message').textContent")
+        assert "WebGL 2" in text, f"the page says {text!r}"
+    finally:
+        browser.close()
+        shutil.rmtree(profile, ignore_errors=True)
+    return "no WebGL 2: the page says so"
 
 
 def main():
@@ -150,6 +178,7 @@ def main():
     passed = []
     try:
         passed = run_checks(Page(browser), address, out)
+        passed.append(check_without_webgl(a.chromium, address))
     except AssertionError as e:
         print(f"FAIL: {e}")
         failed = 1

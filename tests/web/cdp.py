@@ -8,13 +8,13 @@ import time
 
 
 class Browser:
-    def __init__(self, chromium, profile, size=(540, 960)):
+    def __init__(self, chromium, profile, size=(540, 960), extra=()):
         to_child_r, self._to_child = os.pipe()
         self._from_child, from_child_w = os.pipe()
         args = [chromium, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--no-sandbox", "--no-first-run", "--no-default-browser-check", "--mute-audio",
                 "--disable-gpu-sandbox", "--remote-debugging-pipe", f"--user-data-dir={profile}",
-                f"--window-size={size[0]},{size[1]}", "about:blank"]
+                f"--window-size={size[0]},{size[1]}", *extra, "about:blank"]
 
         def give_pipes():  # chromium reads commands on fd 3 and answers on fd 4
             os.dup2(to_child_r, 3)
