@@ -1,4 +1,8 @@
 # Every library comes from Debian's packages (scripts/deps installs them).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(Bullet REQUIRED)

@@ -18,8 +18,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/host/web/WebHost.h"
+#else
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl_gl/SdlGlHost.h"
+#endif
 #include "platform/publisher/Publisher.h"
 #include "platform/ui/Sprite.h"
 #include "tower/BallViewMgr.h"
@@ -116,7 +120,11 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 // The save commands open no window: without a host they work on the desktop game's save.
 std::filesystem::path SaveFolder(const Options& o, gf::Host* host) {
   if (!o.saveDir.empty()) return o.saveDir;
+#ifdef __EMSCRIPTEN__
+  return host != nullptr ? host->PrefPath() : gf::WebHost::kSaveFolder;
+#else
   return host != nullptr ? host->PrefPath() : gf::SdlGlHost::DevicePrefPath();
+#endif
 }
 
 // Opens the store in the save folder; false with a message when there is no usable folder.
@@ -243,6 +251,11 @@ int ImportSave(const Options& o) {
 }
 
 std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
+#ifdef __EMSCRIPTEN__
+  // The page is the window: its canvas gives the size, and it runs until the tab closes.
+  (void)o, (void)size;
+  return gf::WebHost::Create();
+#else
   if (o.headless) {
     gf::HeadlessHostOptions h;
     h.dt = o.dt;
@@ -259,7 +272,15 @@ std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
   w.frames = o.frames;
   w.seconds = o.seconds;
   return gf::SdlGlHost::Create(w);
+#endif
 }
+
+// What one run of the game holds, members in the order they are made.
+struct Session {
+  std::optional<gf::InputScript> script;
+  std::unique_ptr<gf::Host> host;
+  std::optional<gf::Engine> engine;
+};
 
 int Play(const Options& o) {
   glm::ivec2 size;
@@ -267,12 +288,17 @@ int Play(const Options& o) {
     gf::log::Error("--size wants WxH, for example 540x960; got \"{0}\"", o.size);
     return 2;
   }
-  std::optional<gf::InputScript> script;
+#ifdef __EMSCRIPTEN__
+  // The browser runs the frames after main has given control back: what they use must last.
+  static Session s;
+#else
+  Session s;
+#endif
   if (o.autoplay && o.script.empty()) RegisterScriptTargets();
   if (!o.script.empty()) {
     std::string error;
-    script = gf::InputScript::Load(o.script, error);
-    if (!script) {
+    s.script = gf::InputScript::Load(o.script, error);
+    if (!s.script) {
       gf::log::Error("{0}", error);
       return 2;
     }
@@ -280,12 +306,12 @@ int Play(const Options& o) {
   }
   if (!ChooseAssets(o)) return 1;
   if (o.seed) gf::random::Seed(*o.seed);
-  std::unique_ptr<gf::Host> host = MakeHost(o, size);
-  if (!host) {
+  s.host = MakeHost(o, size);
+  if (!s.host) {
     gf::log::Error("no window could be opened; try --headless");
     return 1;
   }
-  const std::filesystem::path saveFolder = SaveFolder(o, host.get());
+  const std::filesystem::path saveFolder = SaveFolder(o, s.host.get());
   if (!saveFolder.empty()) SaveBackups(saveFolder / kDatabaseName).MakeDaily();
   if (!OpenStore(saveFolder)) return 1;
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
@@ -299,20 +325,20 @@ int Play(const Options& o) {
     return 1;
   }
   gf::GameObject::Create("Launch")->AddComponent<Launch>();
-  gf::InputScript::SetPlaying(script ? &*script : nullptr);
+  gf::InputScript::SetPlaying(s.script ? &*s.script : nullptr);
   if (!o.stats.empty()) {
     gf::frame_stats::SetAllocationCount(&counting_allocator::Count);
     gf::frame_stats::SetLiveCount([] { return int64_t{BallViewMgr::Instance().BallNum()}; });
     gf::frame_stats::Start(static_cast<int64_t>(o.statsSkip / o.dt));
   }
-  gf::Engine engine(*host);
-  engine.Run();
+  s.engine.emplace(*s.host);
+  s.engine->Run();  // in the browser, main returns to the page here and the frames go on
   if (!o.stats.empty()) gf::frame_stats::Write(o.stats);
   gf::InputScript::SetPlaying(nullptr);
-  const bool shot = o.screenshot.empty() || host->Screenshot(o.screenshot);
+  const bool shot = o.screenshot.empty() || s.host->Screenshot(o.screenshot);
   gf::Engine::Shutdown();  // while the window, the logger and the registries are still there
   if (!shot) return 1;
-  return script && script->failed() ? 1 : 0;
+  return s.script && s.script->failed() ? 1 : 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The settings window: shows the current language on its language button, which opens the
-// language list, and follows language changes while it is open; below it, the sound row.
+// language list, and follows language changes while it is open; below it, the sound row. Where
+// the device lets the player pick files (the browser), two more buttons export and import the save.
 #pragma once
 
 #include "frame/MsgArgs.h"
@@ -28,6 +29,8 @@ class SettingWindow : public BaseWindow {
   gf::Button* btnLanguage = nullptr;
   gf::Text* txtLanguage = nullptr;
   SoundRow soundRow;
+  gf::Button* btnExport = nullptr;
+  gf::Button* btnImport = nullptr;
 
  private:
   void RefreshLanguage();

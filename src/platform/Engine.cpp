@@ -18,9 +18,11 @@ namespace gf {
 Engine::Engine(Host& host) : host_(host) { app::SetPreferredLocales(host.PreferredLocales()); }
 
 void Engine::Run() {
-  while (RunFrame()) {
-  }
-  Quit();
+  host_.RunFrames([this] {
+    if (RunFrame()) return true;
+    Quit();
+    return false;
+  });
 }
 
 bool Engine::RunFrame() {

@@ -17,9 +17,12 @@
 //   preference path        PrefPath(): the folder for the save
 //   preferred locales      PreferredLocales(): the user's languages, read by SystemLanguage()
 //   screenshots            Screenshot(): the last drawn frame as a PNG
+//   frame loop             RunFrames(): calls the frame until it returns false; a browser host
+//                          hands it to the page's animation frames instead
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,11 @@ class Host {
   virtual std::filesystem::path PrefPath() = 0;
   // The user's languages, most preferred first, as locale texts ("ja_JP", "zh-Hant", "pt").
   virtual std::vector<std::string> PreferredLocales() = 0;
+  // Runs frames until one returns false.
+  virtual void RunFrames(const std::function<bool()>& frame) {
+    while (frame()) {
+    }
+  }
 };
 
 }  // namespace gf

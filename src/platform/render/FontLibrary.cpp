@@ -1,8 +1,8 @@
 #include "platform/render/FontLibrary.h"
 
 #include "platform/Log.h"
+#include "platform/render/FontFiles.h"
 
-#include <fontconfig/fontconfig.h>
 #include <hb-ft.h>
 #include FT_TRUETYPE_TABLES_H
 
@@ -10,22 +10,6 @@ namespace gf {
 namespace {
 
 const char* const kChain[] = {"Noto Sans", "Noto Sans Thai", "Noto Sans CJK JP"};
-
-std::string MatchFile(FcPattern* pattern, int& index) {
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  std::string file;
-  if (match) {
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  return file;
-}
 
 }  // namespace
 
@@ -47,8 +31,7 @@ FontLibrary::~FontLibrary() {
     FT_Done_Face(f.face);
   }
   if (ft_) FT_Done_FreeType(ft_);
-  // Frees fontconfig's own configuration, which it would otherwise keep to the end.
-  FcFini();
+  fontfiles::Release();
 }
 
 int FontLibrary::Open(const std::string& file, int index) {
@@ -67,22 +50,15 @@ int FontLibrary::Open(const std::string& file, int index) {
   return static_cast<int>(fonts_.size() - 1);
 }
 
-int FontLibrary::Find(const std::string& pattern) {
+int FontLibrary::Find(const std::string& family, bool bold) {
   int index = 0;
-  const std::string file =
-      MatchFile(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), index);
+  const std::string file = fontfiles::Family(family, bold, index);
   return file.empty() ? -1 : Open(file, index);
 }
 
 int FontLibrary::FindCovering(char32_t c, bool bold) {
-  FcPattern* pattern = FcPatternCreate();
-  FcCharSet* set = FcCharSetCreate();
-  FcCharSetAddChar(set, c);
-  FcPatternAddCharSet(pattern, FC_CHARSET, set);
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcCharSetDestroy(set);
   int index = 0;
-  const std::string file = MatchFile(pattern, index);
+  const std::string file = fontfiles::Covering(c, bold, index);
   if (file.empty()) return -1;
   const int font = Open(file, index);
   return font >= 0 && FT_Get_Char_Index(Face(font), c) != 0 ? font : -1;
@@ -92,10 +68,10 @@ std::vector<int>& FontLibrary::Chain(bool bold) {
   if (!chainsBuilt_[bold]) {
     chainsBuilt_[bold] = true;
     for (const char* family : kChain) {
-      const int font = Find(std::string(family) + (bold ? ":bold" : ""));
+      const int font = Find(family, bold);
       if (font >= 0) chains_[bold].push_back(font);
     }
-    if (chains_[bold].empty()) log::Error("No font found through fontconfig; texts will not be drawn");
+    if (chains_[bold].empty()) log::Error("No font found; texts will not be drawn");
   }
   return chains_[bold];
 }

@@ -1,6 +1,6 @@
-// Private to the renderer: the fonts found through fontconfig, opened once with FreeType and
+// Private to the renderer: the fonts found through FontFiles, opened once with FreeType and
 // HarfBuzz at one fixed size. Fallback goes glyph by glyph along a chain (Noto Sans, Noto Sans
-// Thai, Noto Sans CJK, then whatever fontconfig offers for a missing character).
+// Thai, Noto Sans CJK, then whatever FontFiles offers for a missing character).
 #pragma once
 
 #include <ft2build.h>
@@ -38,7 +38,7 @@ class FontLibrary {
   };
   FontLibrary();
   int Open(const std::string& file, int index);
-  int Find(const std::string& pattern);
+  int Find(const std::string& family, bool bold);
   int FindCovering(char32_t c, bool bold);
   std::vector<int>& Chain(bool bold);
 

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlApi.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ImmediateDraw.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFrame.h"
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -229,6 +229,11 @@ class GlRenderer final : public Renderer {
   GLuint msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   bool drawn_ = false;
+  // Whether the framebuffer shown into is complete, checked once per binding and size: the
+  // check waits for the GPU under WebGL.
+  GLint shownTarget_ = -1;
+  glm::ivec2 shownSize_{0, 0};
+  bool shownComplete_ = false;
 
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<std::string, ShapedText> shaped_;
@@ -251,7 +256,7 @@ class GlRenderer final : public Renderer {
 };
 
 bool GlRenderer::Init() {
-  gles_ = !epoxy_is_desktop_gl();
+  gles_ = GlIsEs();
   meshProgram_ = Link(shaders::kMeshVertex, shaders::kMeshFragment, gles_);
   backgroundProgram_ = Link(shaders::kBackgroundVertex, shaders::kBackgroundFragment, gles_);
   textProgram_ = Link(shaders::kTextVertex, shaders::kTextFragment, gles_);
@@ -736,7 +741,12 @@ void GlRenderer::Draw(glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
   // Offscreen hosts may have no window framebuffer to show it in.
-  if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+  if (target != shownTarget_ || size != shownSize_) {
+    shownTarget_ = target;
+    shownSize_ = size;
+    shownComplete_ = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  if (shownComplete_) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
@@ -766,8 +776,9 @@ bool GlRenderer::ReadLastFrame(std::vector<unsigned char>& rgba, glm::ivec2& siz
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateGl() {
-  if (epoxy_is_desktop_gl() && epoxy_gl_version() < 33) {
-    log::Error("OpenGL 3.3 is needed, the context offers {0}.{1}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+  const int version = DesktopGlVersion();
+  if (version != 0 && version < 33) {
+    log::Error("OpenGL 3.3 is needed, the context offers {0}.{1}", version / 10, version % 10);
     return nullptr;
   }
   auto renderer = std::make_unique<GlRenderer>();

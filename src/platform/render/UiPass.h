@@ -4,9 +4,9 @@
 // in premultiplied alpha so sprite edges filter cleanly.
 #pragma once
 
+#include "platform/render/GlApi.h"
 #include "platform/ui/UiMesh.h"
 
-#include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
 #include <functional>

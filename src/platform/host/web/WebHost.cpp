@@ -1,0 +1,263 @@
+#include "platform/host/web/WebHost.h"
+
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/host/PngFile.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Sprite.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <glm/common.hpp>
+
+#include <sstream>
+
+namespace gf {
+namespace {
+
+const char* const kCanvas = "#canvas";
+
+// navigator.languages, comma-separated ("ja-JP,en-US"), cut to fit size bytes.
+EM_JS(void, WebLanguages, (char* out, int size), {
+  var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
+  stringToUTF8(list.join(","), out, size);
+});
+
+// The canvas's place in the page, in CSS pixels, for mouse positions given against the window.
+EM_JS(void, WebCanvasOrigin, (double* x, double* y), {
+  var r = Module.canvas ? Module.canvas.getBoundingClientRect() : {left: 0, top: 0};
+  HEAPF64[x >> 3] = r.left;
+  HEAPF64[y >> 3] = r.top;
+});
+
+// Writes the save folder back to IndexedDB when a file in it changed since the last write
+// (WebHost.pre.js).
+EM_JS(void, WebSyncSaveIfChanged, (), {
+  if (Module.gearfallSyncSave) Module.gearfallSyncSave(false);
+});
+EM_JS(void, WebSyncSaveNow, (), {
+  if (Module.gearfallSyncSave) Module.gearfallSyncSave(true);
+});
+
+WebHost* Self(void* data) { return static_cast<WebHost*>(data); }
+
+glm::vec2 MouseAt(const WebHost& host, const EmscriptenMouseEvent& e) {
+  double left = 0, top = 0;
+  WebCanvasOrigin(&left, &top);
+  return glm::vec2(float(e.clientX - left), float(e.clientY - top)) * host.PixelRatio();
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+  WebHost& host = *Self(data);
+  WebHost::Event event{WebHost::EventKind::Move};
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN || type == EMSCRIPTEN_EVENT_MOUSEUP) {
+    if (e->button != 0) return EM_FALSE;
+    event.kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WebHost::EventKind::Down : WebHost::EventKind::Up;
+  }
+  event.at = MouseAt(host, *e);
+  host.Queue(event);
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection while dragging
+}
+
+// Touches are taken as they are and kept from the page (no scrolling, zooming or emulated
+// mouse events); the input layer lets the first finger down own the pointer.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
+  WebHost& host = *Self(data);
+  WebHost::EventKind kind = WebHost::EventKind::Move;
+  if (type == EMSCRIPTEN_EVENT_TOUCHSTART) kind = WebHost::EventKind::Down;
+  if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) kind = WebHost::EventKind::Up;
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    host.Queue({kind, true, t.identifier,
+                glm::vec2(float(t.targetX), float(t.targetY)) * host.PixelRatio()});
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+  WebHost& host = *Self(data);
+  host.Queue({WebHost::EventKind::Focus, false, 0, {}, !e->hidden});
+  if (e->hidden) host.RunHiddenFrame();
+  return EM_FALSE;
+}
+
+// Milliseconds the last frames took to run (not the time between them), whole and in Render,
+// for measuring.
+constexpr int kCostFrames = 120;
+double frameCosts[kCostFrames] = {};
+double renderCosts[kCostFrames] = {};
+int frameCount = 0;
+
+double MeanCost(const double* costs) {
+  const int n = frameCount < kCostFrames ? frameCount : kCostFrames;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) sum += costs[i];
+  return n > 0 ? sum / n : 0.0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The mean cost of the last 120 frames in milliseconds, and of their drawing (the WebGL calls).
+EMSCRIPTEN_KEEPALIVE double gearfall_frame_ms() { return MeanCost(frameCosts); }
+EMSCRIPTEN_KEEPALIVE double gearfall_render_ms() { return MeanCost(renderCosts); }
+EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return frameCount; }
+
+EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
+
+}  // extern "C"
+
+std::unique_ptr<WebHost> WebHost::Create() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.antialias = EM_FALSE;  // the renderer draws into its own multisampled target
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_TRUE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+    log::Error("This browser offers no WebGL 2; the game cannot draw");
+    return nullptr;
+  }
+  auto renderer = Renderer::CreateGl();
+  if (!renderer) {
+    log::Error("Cannot draw in the page: the WebGL 2 renderer did not start");
+    return nullptr;
+  }
+  return std::unique_ptr<WebHost>(new WebHost(std::move(renderer)));
+}
+
+WebHost* WebHost::current_ = nullptr;
+
+void WebHost::StopFrames() {
+  if (current_) current_->stopped_ = true;
+}
+
+void WebHost::ResumeFrames() {
+  if (current_) current_->stopped_ = false;
+}
+
+WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+  current_ = this;
+  // The page's data holds the assets and the pictures made at build time.
+  resources::SetRoot("/assets");
+  SpriteLibrary::Get().SetGeneratedRoot("/generated");
+  emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, OnMouse);
+  // Up and move on the window, so a drag that leaves the canvas still ends.
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+  emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
+  emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  size_ = DrawableSize();
+  app::SetScreenSize(size_);
+  lastFrame_ = emscripten_get_now();
+}
+
+WebHost::~WebHost() {
+  if (current_ == this) current_ = nullptr;
+}
+
+float WebHost::PixelRatio() const { return float(emscripten_get_device_pixel_ratio()); }
+
+// The canvas's CSS size times the pixel ratio; the canvas's own pixel size follows it.
+glm::ivec2 WebHost::DrawableSize() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const glm::ivec2 size = glm::max(glm::ivec2(int(cssWidth * ratio + 0.5), int(cssHeight * ratio + 0.5)), 1);
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(kCanvas, &width, &height);
+  if (width != size.x || height != size.y) emscripten_set_canvas_element_size(kCanvas, size.x, size.y);
+  return size;
+}
+
+bool WebHost::PollEvents(std::vector<bool>& focusChanges) {
+  input::BeginFrame();
+  for (const Event& e : events_) {
+    const input::Contact contact{e.touch ? input::PointerSource::Touch : input::PointerSource::Mouse, e.finger};
+    switch (e.kind) {
+      case EventKind::Down: input::PointerDown(contact, e.at); break;
+      case EventKind::Move: input::PointerMove(contact, e.at); break;
+      case EventKind::Up: input::PointerUp(contact, e.at); break;
+      case EventKind::Focus:
+        if (e.focus != focused_) focusChanges.push_back(e.focus);
+        focused_ = e.focus;
+        break;
+    }
+  }
+  events_.clear();
+  size_ = DrawableSize();
+  app::SetScreenSize(size_);
+  return true;
+}
+
+float WebHost::FrameTime() {
+  const double now = emscripten_get_now();
+  const double seconds = (now - lastFrame_) / 1000.0;
+  lastFrame_ = now;
+  return float(seconds);
+}
+
+void WebHost::Render() {
+  const double started = emscripten_get_now();
+  renderer_->Draw(size_);
+  renderCosts[frameCount % kCostFrames] = emscripten_get_now() - started;
+}
+
+bool WebHost::Screenshot(const std::filesystem::path& file) { return WriteLastFrame(*renderer_, file); }
+
+std::vector<std::string> WebHost::PreferredLocales() {
+  char text[512];
+  WebLanguages(text, sizeof text);
+  std::vector<std::string> result;
+  std::istringstream list(text);
+  for (std::string locale; std::getline(list, locale, ',');) {
+    if (!locale.empty()) result.push_back(locale);
+  }
+  return result;
+}
+
+void WebHost::RunFrames(const std::function<bool()>& frame) {
+  frame_ = frame;
+  EM_ASM(Module.gearfallRunning = true;);
+  // 0 frames a second: one frame per animation frame; true: main returns to the browser here.
+  emscripten_set_main_loop_arg(StepFrameThunk, this, 0, EM_TRUE);
+}
+
+void WebHost::StepFrameThunk(void* host) { Self(host)->StepFrame(); }
+
+void WebHost::StepFrame() {
+  if (!frame_ || stopped_) return;
+  const double started = emscripten_get_now();
+  const bool goOn = frame_();
+  frameCosts[frameCount++ % kCostFrames] = emscripten_get_now() - started;
+  if (!goOn) {
+    // The game quit (its quit hooks have saved): stop the frames and keep the save.
+    frame_ = nullptr;
+    emscripten_cancel_main_loop();
+    WebSyncSaveNow();
+    log::Info("The game has quit; reload the page to play again");
+    return;
+  }
+  WebSyncSaveIfChanged();
+}
+
+// A hidden page gets no animation frames, so its focus loss is played out at once.
+void WebHost::RunHiddenFrame() {
+  log::Info("The page is hidden: the game saves");
+  StepFrame();
+  WebSyncSaveNow();
+}
+
+}  // namespace gf

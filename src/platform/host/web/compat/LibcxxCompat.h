@@ -1,0 +1,71 @@
+// Included first in every file of the browser build: what its C++ library (libc++ 13, from
+// Emscripten 3.1.6) lacks of the C++20 library the game uses, built on the C library. Floating-
+// point to_chars writes the shortest text that reads back to the same value.
+#pragma once
+
+#ifdef __cplusplus
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+namespace std {
+namespace gearfall_compat {
+
+template <typename T>
+inline from_chars_result ParseFloat(const char* first, const char* last, T& value) {
+  const char* digits = first != last && *first == '-' ? first + 1 : first;
+  // from_chars takes no white space, no plus sign and no hexadecimal prefix, unlike strtod.
+  if (digits == last || *digits == '+' || *digits == ' ' || *digits == '\t' || *digits == '\n' ||
+      (last - digits > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))) {
+    return {first, errc::invalid_argument};
+  }
+  const string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  const double parsed = strtod(text.c_str(), &end);
+  if (end == text.c_str()) return {first, errc::invalid_argument};
+  const char* ptr = first + (end - text.c_str());
+  if (errno == ERANGE) return {ptr, errc::result_out_of_range};
+  value = static_cast<T>(parsed);
+  return {ptr, errc{}};
+}
+
+template <typename T>
+inline to_chars_result WriteFloat(char* first, char* last, T value, bool fixed) {
+  char buffer[400];
+  int length = 0;
+  for (int precision = fixed ? 0 : 1; precision <= 40; ++precision) {
+    length = snprintf(buffer, sizeof buffer, fixed ? "%.*f" : "%.*g", precision, double(value));
+    if (length < 0 || static_cast<T>(strtod(buffer, nullptr)) == value || value != value) break;
+  }
+  if (length < 0 || length > last - first) return {last, errc::value_too_large};
+  memcpy(first, buffer, size_t(length));
+  return {first + length, errc{}};
+}
+
+}  // namespace gearfall_compat
+
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+  return gearfall_compat::ParseFloat(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, float& value,
+                                    chars_format = chars_format::general) {
+  return gearfall_compat::ParseFloat(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  return gearfall_compat::WriteFloat(first, last, value, false);
+}
+inline to_chars_result to_chars(char* first, char* last, float value) {
+  return gearfall_compat::WriteFloat(first, last, value, false);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
+  return gearfall_compat::WriteFloat(first, last, value, format == chars_format::fixed);
+}
+
+}  // namespace std
+#endif
