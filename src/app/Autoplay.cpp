@@ -188,7 +188,7 @@ void Autoplay::Finish(double now) {
   nextAt_ = now + Pause();
 }
 
-bool Autoplay::Start(std::string what, std::function<bool()> took) {
+bool Autoplay::Begin(std::string what, std::function<bool()> took) {
   if (Barred(what)) {
     hand_.Clear();
     return false;
@@ -225,7 +225,7 @@ bool Autoplay::CloseStrayWindow() {
       const std::string target = fmt::format("ui Win_{0}/{1}", name, path);
       if (!Resolves(target)) continue;
       hand_.Tap(target);
-      return Start("closed " + name, [name] { return !WindowMgr::Instance().IsOpen(name); });
+      return Begin("closed " + name, [name] { return !WindowMgr::Instance().IsOpen(name); });
     }
   }
   return false;
@@ -238,7 +238,7 @@ bool Autoplay::ClaimCrate() {
     if (!Resolves(kCrate)) return false;
     hand_.Tap(std::string(kCrate));
     hand_.Wait(kWindowOpen);
-    return Start("opened a crate", [] { return WindowMgr::Instance().IsOpen("FlyRewardWindow"); });
+    return Begin("opened a crate", [] { return WindowMgr::Instance().IsOpen("FlyRewardWindow"); });
   }
   if (crateTries_++ > 0) return false;  // the claim did not take: the window is closed as stray
   FlyRewardMgr& crates = FlyRewardMgr::Instance();
@@ -246,13 +246,13 @@ bool Autoplay::ClaimCrate() {
     if (Cash() < crates.Price()) return false;
     const size_t props = Tower().PropInfos().size();
     hand_.Tap("ui Win_FlyRewardWindow/Root/bg/btnCollect");
-    return Start(fmt::format("bought the crate's prop for {0:.0f}", crates.Price()),
+    return Begin(fmt::format("bought the crate's prop for {0:.0f}", crates.Price()),
                  [props] { return Tower().PropInfos().size() > props; });
   }
   const double before = Cash(), value = crates.FlyRewardCoin();
   hand_.Tap("ui Win_FlyRewardWindow/Root/bg/btnAD");
   hand_.Wait(kWindowOpen);
-  return Start(fmt::format("claimed a crate of {0:.0f}", value),
+  return Begin(fmt::format("claimed a crate of {0:.0f}", value),
                [before, value] { return Cash() >= before + 0.5 * value; });
 }
 
@@ -277,7 +277,7 @@ bool Autoplay::Merge() {
   const int32_t lv = from->LV;
   const size_t count = gears.size();
   hand_.Drag(CellTarget(from->PosIndex), CellTarget(cell), kDragTime);
-  return Start(fmt::format("merged two {0} {1} into {2} on {3}", TypeName(from->GearType), lv, lv + 1, Cell(cell)),
+  return Begin(fmt::format("merged two {0} {1} into {2} on {3}", TypeName(from->GearType), lv, lv + 1, Cell(cell)),
                [count, cell, lv] {
                  const GearInfo* g = GearAt(cell);
                  return Board().gearInfos.size() + 1 == count && g != nullptr && g->LV == lv + 1;
@@ -291,7 +291,7 @@ bool Autoplay::Join() {
     if (room.joined.contains(g->PosIndex) || !CellScreenPoint(g->PosIndex)) continue;
     const CellIndex from = g->PosIndex, to = room.beside.front();
     hand_.Drag(CellTarget(from), CellTarget(to), kDragTime);
-    return Start(fmt::format("joined {0} {1} to the machine: {2} to {3}", TypeName(g->GearType), g->LV, Cell(from),
+    return Begin(fmt::format("joined {0} {1} to the machine: {2} to {3}", TypeName(g->GearType), g->LV, Cell(from),
                              Cell(to)),
                  [to] { return GearAt(to) != nullptr; });
   }
@@ -319,7 +319,7 @@ bool Autoplay::MoveProp() {
   hand_.Drag(fmt::format("cylinder {0}", from), fmt::format("cylinder {0}", to), 0.5f);
   hand_.Wait(SettleTime);
   hand_.Tap("ui Win_MovePropTipWindow/Root/btnClose");
-  return Start(fmt::format("moved the prop on cylinder {0} to {1}", from, to), [from, to] {
+  return Begin(fmt::format("moved the prop on cylinder {0} to {1}", from, to), [from, to] {
     bool onFrom = false, onTo = false;
     for (const CylinderPropInfo& p : Tower().PropInfos()) {
       onFrom = onFrom || p.belong == from;
@@ -337,7 +337,7 @@ bool Autoplay::BuyWorld() {
   hand_.Tap(right);
   hand_.Wait(kWindowOpen);
   hand_.Tap("ui Win_NewWorldWindow/Root/btnunlock");
-  return Start(fmt::format("bought world {0} for {1:.0f}", unlocked + 1, Constant::UnlockNextWorld),
+  return Begin(fmt::format("bought world {0} for {1:.0f}", unlocked + 1, Constant::UnlockNextWorld),
                [unlocked] { return GearWorldInfoMgr::Instance().HasUnlockWorld() == unlocked + 1; });
 }
 
@@ -353,7 +353,7 @@ bool Autoplay::BuyHardArea() {
     const CellIndex from = onLock->PosIndex;
     const std::string to = free.empty() ? std::string(kSellBin) : CellTarget(free.back());
     hand_.Drag(CellTarget(from), to, kDragTime);
-    return Start(fmt::format("{0} a gear off area {1}'s lock on {2}", free.empty() ? "sold" : "moved", area, Cell(from)),
+    return Begin(fmt::format("{0} a gear off area {1}'s lock on {2}", free.empty() ? "sold" : "moved", area, Cell(from)),
                  [from] { return GearAt(from) == nullptr; });
   }
   const std::optional<glm::vec2> lock = LockScreenPoint(area);
@@ -364,7 +364,7 @@ bool Autoplay::BuyHardArea() {
   hand_.Drag(CellTarget(free.front()), fmt::format("{0} {1}", from.x, from.y + ScrollBy * screenH), 0.5f);
   hand_.Wait(0.2f);
   hand_.Tap(fmt::format("lock {0}", area));
-  return Start(fmt::format("bought area {0} for {1:.0f}, scrolled to its lock", area,
+  return Begin(fmt::format("bought area {0} for {1:.0f}, scrolled to its lock", area,
                            Constant::GetAreaUnlockPrice(area)),
                [area] { return Board().HasUnlockGearArea >= area; });
 }
@@ -411,7 +411,7 @@ void Autoplay::OfferGears(Shopping& shop) {
       hand_.Wait(SettleTime);
       hand_.Tap("ui Win_GearStoreWindow/Root/bg/btnClose");
       const int32_t bought = Bought();
-      Start(what, [bought] { return Bought() == bought + 1; });
+      Begin(what, [bought] { return Bought() == bought + 1; });
     });
   }
 }
@@ -429,7 +429,7 @@ void Autoplay::OfferUpgrades(Shopping& shop) {
       hand_.Tap(fmt::format("ui Win_GearUpgradeWindow/Root/bg/List/{0}Upgrade/btnBuy", TypeName(type)));
       hand_.Wait(SettleTime);
       hand_.Tap("ui Win_GearUpgradeWindow/Root/bg/btnClose");
-      Start(what, [type, grade] { return UpgradeMgr::Instance().GetCurLV(type) == grade + 1; });
+      Begin(what, [type, grade] { return UpgradeMgr::Instance().GetCurLV(type) == grade + 1; });
     });
   }
 }
@@ -440,7 +440,7 @@ void Autoplay::OfferLayerAndArea(Shopping& shop) {
     const std::string what = fmt::format("bought a layer for {0:.0f}", Tower().BuyPrice());
     shop.Consider(what, Tower().BuyPrice(), [this, layerButton, what, had = Tower().HasCylineder()] {
       hand_.Tap(fmt::format("cylinder {0}", layerButton));
-      Start(what, [had] { return Tower().HasCylineder() > had; });
+      Begin(what, [had] { return Tower().HasCylineder() > had; });
     });
   }
   const int32_t area = Board().HasUnlockGearArea + 1;
@@ -448,7 +448,7 @@ void Autoplay::OfferLayerAndArea(Shopping& shop) {
     const std::string what = fmt::format("bought area {0} for {1:.0f}", area, Constant::GetAreaUnlockPrice(area));
     shop.Consider(what, Constant::GetAreaUnlockPrice(area), [this, area, what] {
       hand_.Tap(fmt::format("lock {0}", area));
-      Start(what, [area] { return Board().HasUnlockGearArea >= area; });
+      Begin(what, [area] { return Board().HasUnlockGearArea >= area; });
     });
   }
 }
@@ -474,6 +474,6 @@ bool Autoplay::SellLowest() {
   const size_t count = Board().gearInfos.size();
   const CellIndex cell = lowest->PosIndex;
   hand_.Drag(CellTarget(cell), std::string(kSellBin), kDragTime);
-  return Start(fmt::format("sold {0} {1} from {2}", TypeName(lowest->GearType), lowest->LV, Cell(cell)),
+  return Begin(fmt::format("sold {0} {1} from {2}", TypeName(lowest->GearType), lowest->LV, Cell(cell)),
                [count] { return Board().gearInfos.size() + 1 == count; });
 }

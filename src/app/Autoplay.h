@@ -89,7 +89,7 @@ class Autoplay : public gf::Component {
   bool SellLowest();
   void Finish(double now);
   // False, with the hand cleared, when actions of this kind are barred for now.
-  bool Start(std::string what, std::function<bool()> took);
+  bool Begin(std::string what, std::function<bool()> took);
   static std::string Kind(std::string_view what);
   bool Barred(std::string_view what) const;
   float Pause();

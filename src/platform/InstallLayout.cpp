@@ -1,6 +1,12 @@
 #include "platform/InstallLayout.h"
 
+#ifdef __EMSCRIPTEN__
+// The page's data is mounted at the root of the browser's file system, assets in "/assets".
+#undef GEARFALL_INSTALLED_ASSETS
+#define GEARFALL_INSTALLED_ASSETS "assets"
+#else
 #include <SDL.h>
+#endif
 
 #ifndef GEARFALL_INSTALLED_ASSETS
 #define GEARFALL_INSTALLED_ASSETS "../share/gearfall"
@@ -9,11 +15,15 @@
 namespace gf::install {
 
 std::filesystem::path ExecutableDir() {
+#ifdef __EMSCRIPTEN__
+  return "/";
+#else
   char* base = SDL_GetBasePath();
   if (base == nullptr) return {};
   std::filesystem::path dir(base);
   SDL_free(base);
   return dir;
+#endif
 }
 
 std::filesystem::path AssetDirBeside(const std::filesystem::path& exeDir) {
