@@ -1,7 +1,13 @@
 // The device's key-value store: string keys holding a 32-bit int, a 32-bit float or a string.
 // Reads and writes work on memory; a write marks its key changed and SaveAll() commits every
-// changed key in one SQLite transaction. A database that cannot be opened or fails its integrity
-// check is moved aside with a timestamp and the store starts empty: nothing is ever deleted.
+// changed key in one SQLite transaction.
+//
+// Damage and trouble are told apart. Only a damaged file (not a database, failing its integrity
+// check, or a "kv" table of the wrong form) is moved aside with a timestamp, and the store starts
+// empty: nothing is ever deleted. Trouble (a full disk, an I/O error, a lock, a read-only file)
+// leaves the file as it is: the game plays on from memory, Trouble() says why it cannot save, and
+// every later SaveAll tries again. A file whose contents could not even be read is never written
+// in that run, so a game started from defaults cannot overwrite it.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -31,8 +37,9 @@ class KeyValueStore {
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  // Opens (or creates) the database at file and loads every key. False when even a fresh
-  // database could not be made; the store then works in memory only.
+  // Opens (or creates) the database at file and loads every key. False when the file's contents
+  // could not be loaded (trouble, or a damaged file that could not be replaced); the store then
+  // works in memory only and never writes to it.
   bool Open(const std::filesystem::path& file);
   // Forgets everything and works in memory only, with no file (tests).
   void OpenInMemory();
@@ -44,14 +51,18 @@ class KeyValueStore {
   std::optional<float> GetFloat(std::string_view key) const;
   std::optional<std::string> GetString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
-  // A non-finite float is refused with an error line: it could not be exported.
+  // A non-finite float is refused with an error line (it could not be exported), and so is a key
+  // holding a NUL byte (it would read back cut short).
   void Set(std::string_view key, Value value);
   void DeleteAll();
 
-  // Commits every changed key in one transaction; false (and an error line) on failure, in
-  // which case the changes stay pending.
+  // Commits every changed key in one transaction; false on failure, in which case the changes
+  // stay pending. The first failure of a kind logs one error line; the first success after it
+  // logs that saving works again.
   bool SaveAll();
   size_t PendingCount() const { return dirty_.size() + (cleared_ ? 1 : 0); }
+  // Why the store cannot save to its file right now; empty while it can (or works in memory).
+  const std::string& Trouble() const { return trouble_; }
 
   // The whole store as one JSON object sorted by key: {"key": {"type": "int", "value": 3}, ...}.
   nlohmann::ordered_json Export() const;
@@ -62,14 +73,20 @@ class KeyValueStore {
  private:
   enum class OpenResult { Ok, Damaged, Unavailable };
   OpenResult OpenFile(const std::filesystem::path& file, std::string& why);
-  bool LoadRows(std::string& why);
+  OpenResult OpenConnection(const char* name, int flags, std::string& why, int& code);
+  OpenResult CheckFile(std::string& why);
+  OpenResult LoadRows(std::string& why);
   bool Commit(std::string& error);
+  bool ReopenWritable(std::string& why);
+  void NoteTrouble(std::string why);
 
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
   bool cleared_ = false;  // DeleteAll since the last commit
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  bool unread_ = false;   // the file's contents could not be loaded: never write to it
+  std::string trouble_;   // why the last commit failed, or why the file is not written
 };
 
 }  // namespace gf
