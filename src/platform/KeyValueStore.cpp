@@ -268,23 +268,24 @@ KeyValueStore::OpenResult KeyValueStore::CheckFile(std::string& why) {
       return OpenResult::Damaged;
     }
   }
-  // WAL and a full sync per commit: a commit that returned has reached the disk. On a read-only
-  // file the journal mode stays as it is, which is fine for reading.
-  if (const int rc = ExecRc(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why);
-      rc != SQLITE_OK) {
-    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
-  }
+  bool hasTable = false;
   {
     Statement exists(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
     const int step = exists.ok() ? sqlite3_step(exists.get()) : sqlite3_errcode(db_);
-    if (step == SQLITE_ROW) {
-      why = KvFormProblem(db_);
-      return why.empty() ? OpenResult::Ok : OpenResult::Damaged;
-    }
-    if (step != SQLITE_DONE) return failed(step);
+    if (step != SQLITE_ROW && step != SQLITE_DONE) return failed(step);
+    hasTable = step == SQLITE_ROW;
   }
-  const int rc = ExecRc(db_, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, "
-                             "type TEXT NOT NULL, value)", why);
+  if (hasTable) {
+    why = KvFormProblem(db_);
+    if (!why.empty()) return OpenResult::Damaged;
+  }
+  // Only now that the file is known sound may it change. WAL and a full sync per commit: a
+  // commit that returned has reached the disk. On a read-only file the journal mode stays.
+  int rc = ExecRc(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", why);
+  if (rc == SQLITE_OK && !hasTable) {
+    rc = ExecRc(db_, "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+                why);
+  }
   if (rc == SQLITE_OK) return OpenResult::Ok;
   return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
 }
