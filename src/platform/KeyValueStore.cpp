@@ -333,6 +333,8 @@ KeyValueStore::OpenResult KeyValueStore::LoadRows(std::string& why) {
 void KeyValueStore::OpenInMemory() { Close(); }
 
 void KeyValueStore::Close() {
+  WaitForCommit();
+  StopWriter();
   if (db_ != nullptr) {
     sqlite3_busy_timeout(db_, kLockWaitMs);  // the last chance: a passing lock is waited for
     if (!SaveAll()) {
@@ -403,6 +405,7 @@ void KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::SaveAll() {
+  WaitForCommit();
   if (PendingCount() == 0) return true;
   if (db_ == nullptr) {
     if (file_.empty()) {  // in memory by choice: nothing to write
@@ -417,19 +420,124 @@ bool KeyValueStore::SaveAll() {
     NoteTrouble(std::move(error));
     return false;
   }
-  if (!Commit(error)) {
-    std::string ignored;
-    Exec(db_, "ROLLBACK", ignored);
+  if (!Commit(TakeBatch(), error)) {
+    PutBack(inFlightKeys_);
     NoteTrouble(std::move(error));
     return false;
   }
-  if (!trouble_.empty()) {
-    log::Info("Save store: {0} is saved again", file_.string());
-    trouble_.clear();
+  NoteSaved();
+  return true;
+}
+
+KeyValueStore::Batch KeyValueStore::TakeBatch() {
+  Batch batch;
+  batch.cleared = cleared_;
+  batch.rows.reserve(dirty_.size());
+  inFlightKeys_.cleared = cleared_;
+  inFlightKeys_.rows.clear();
+  for (const std::string& key : dirty_) {
+    batch.rows.emplace_back(key, values_.find(key)->second);
+    inFlightKeys_.rows.emplace_back(key, Value{});
   }
   dirty_.clear();
   cleared_ = false;
+  return batch;
+}
+
+// A commit that failed: its keys are pending again, unless changed or deleted since.
+void KeyValueStore::PutBack(const Batch& keys) {
+  if (keys.cleared) {  // the next commit must again replace the whole file
+    cleared_ = true;
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+    return;
+  }
+  for (const auto& row : keys.rows) {
+    if (values_.find(row.first) != values_.end()) dirty_.insert(row.first);
+  }
+}
+
+void KeyValueStore::NoteSaved() {
+  if (trouble_.empty()) return;
+  log::Info("Save store: {0} is saved again", file_.string());
+  trouble_.clear();
+}
+
+bool KeyValueStore::CommitInBackground() {
+  PollCommit();
+  if (inFlight_ || PendingCount() == 0) return true;
+  if (db_ == nullptr) return SaveAll();  // in memory, or a file that was not read
+  std::string error;
+  if (sqlite3_db_readonly(db_, "main") == 1 && !ReopenWritable(error)) {
+    NoteTrouble(std::move(error));
+    return false;
+  }
+  Batch batch = TakeBatch();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    job_ = std::move(batch);
+    result_.reset();
+  }
+  if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+  wake_.notify_all();
+  inFlight_ = true;
   return true;
+}
+
+KeyValueStore::CommitState KeyValueStore::PollCommit() {
+  if (!inFlight_) return CommitState::Idle;
+  std::optional<std::string> result;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    result = std::move(result_);
+    result_.reset();
+  }
+  if (!result) return CommitState::Running;
+  inFlight_ = false;
+  if (result->empty()) {
+    NoteSaved();
+    return CommitState::Done;
+  }
+  PutBack(inFlightKeys_);
+  NoteTrouble(std::move(*result));
+  return CommitState::Failed;
+}
+
+void KeyValueStore::WaitForCommit() {
+  if (!inFlight_) return;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, [this] { return result_.has_value(); });
+  }
+  PollCommit();
+}
+
+void KeyValueStore::StopWriter() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  writer_.join();
+  stop_ = false;
+}
+
+// The writer thread: commits each batch it is given; it never logs (the log is the main
+// thread's), the main thread reads its answer.
+void KeyValueStore::WriterLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || job_.has_value(); });
+    if (!job_) return;
+    const Batch batch = std::move(*job_);
+    job_.reset();
+    lock.unlock();
+    std::string error;
+    const bool ok = Commit(batch, error);
+    lock.lock();
+    result_ = ok ? std::string() : (error.empty() ? std::string("unknown error") : error);
+    wake_.notify_all();
+  }
 }
 
 // A file opened read-only stays so; once it may be written again, a new connection can.
@@ -462,35 +570,41 @@ void KeyValueStore::NoteTrouble(std::string why) {
   trouble_ = std::move(why);
 }
 
-bool KeyValueStore::Commit(std::string& error) {
-  if (!Exec(db_, "BEGIN IMMEDIATE", error)) return false;
-  if (cleared_ && !Exec(db_, "DELETE FROM kv", error)) return false;
-  Statement insert(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)");
-  if (!insert.ok()) {
-    error = ErrorText(db_);
-    return false;
-  }
-  sqlite3_stmt* s = insert.get();
-  for (const std::string& key : dirty_) {
-    const Value& value = values_.find(key)->second;
-    const std::string_view type = kTypeNames[value.index()];
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(s, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
-    if (const auto* i = std::get_if<int32_t>(&value)) {
-      sqlite3_bind_int(s, 3, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-      sqlite3_bind_double(s, 3, static_cast<double>(*f));
-    } else {
-      const auto& text = std::get<std::string>(value);
-      sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
-    if (sqlite3_step(s) != SQLITE_DONE) {
+bool KeyValueStore::Commit(const Batch& batch, std::string& error) {
+  const bool ok = [&] {
+    if (!Exec(db_, "BEGIN IMMEDIATE", error)) return false;
+    if (batch.cleared && !Exec(db_, "DELETE FROM kv", error)) return false;
+    Statement insert(db_, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)");
+    if (!insert.ok()) {
       error = ErrorText(db_);
       return false;
     }
-    sqlite3_reset(s);
+    sqlite3_stmt* s = insert.get();
+    for (const auto& [key, value] : batch.rows) {
+      const std::string_view type = kTypeNames[value.index()];
+      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_text(s, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
+      if (const auto* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(s, 3, *i);
+      } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(s, 3, static_cast<double>(*f));
+      } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+      }
+      if (sqlite3_step(s) != SQLITE_DONE) {
+        error = ErrorText(db_);
+        return false;
+      }
+      sqlite3_reset(s);
+    }
+    return Exec(db_, "COMMIT", error);
+  }();
+  if (!ok) {
+    std::string ignored;
+    Exec(db_, "ROLLBACK", ignored);
   }
-  return Exec(db_, "COMMIT", error);
+  return ok;
 }
 
 }  // namespace gf

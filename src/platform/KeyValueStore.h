@@ -12,14 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -58,9 +63,18 @@ class KeyValueStore {
 
   // Commits every changed key in one transaction; false on failure, in which case the changes
   // stay pending. The first failure of a kind logs one error line; the first success after it
-  // logs that saving works again.
+  // logs that saving works again. Waits for a background commit first.
   bool SaveAll();
   size_t PendingCount() const { return dirty_.size() + (cleared_ ? 1 : 0); }
+
+  // The same commit without stalling the frame: the changed values are copied and a writer
+  // thread commits them (the sync to disk takes milliseconds). One commit at a time: while one
+  // runs, later changes wait for the next call. False when no commit could be started.
+  bool CommitInBackground();
+  enum class CommitState { Idle, Running, Done, Failed };
+  // Collects a finished background commit, on the main thread: Done or Failed once for each
+  // (a failure puts its changes back to pending and notes the trouble), else Idle or Running.
+  CommitState PollCommit();
   // Why the store cannot save to its file right now; empty while it can (or works in memory).
   const std::string& Trouble() const { return trouble_; }
 
@@ -76,7 +90,18 @@ class KeyValueStore {
   OpenResult OpenConnection(const char* name, int flags, std::string& why, int& code);
   OpenResult CheckFile(std::string& why);
   OpenResult LoadRows(std::string& why);
-  bool Commit(std::string& error);
+  // The changed values as one commit needs them, copied so the writer owns them.
+  struct Batch {
+    bool cleared = false;
+    std::vector<std::pair<std::string, Value>> rows;
+  };
+  Batch TakeBatch();
+  void PutBack(const Batch& keys);
+  void NoteSaved();
+  bool Commit(const Batch& batch, std::string& error);
+  void WaitForCommit();
+  void StopWriter();
+  void WriterLoop();
   bool ReopenWritable(std::string& why);
   void NoteTrouble(std::string why);
 
@@ -87,6 +112,16 @@ class KeyValueStore {
   sqlite3* db_ = nullptr;
   bool unread_ = false;   // the file's contents could not be loaded: never write to it
   std::string trouble_;   // why the last commit failed, or why the file is not written
+
+  // The background commit. While inFlight_ only the writer thread touches db_.
+  bool inFlight_ = false;
+  Batch inFlightKeys_;    // the keys (values dropped) and clear flag, to put back on failure
+  std::thread writer_;
+  std::mutex mutex_;      // guards the four below
+  std::condition_variable wake_;
+  std::optional<Batch> job_;
+  std::optional<std::string> result_;  // the writer's answer: empty on success, else why
+  bool stop_ = false;
 };
 
 }  // namespace gf

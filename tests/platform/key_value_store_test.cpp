@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -439,6 +441,36 @@ TEST_F(KeyValueStoreTroubleTest, AFailedCommitKeepsTheChangesAndTheNextOneAfterT
     EXPECT_EQ(RawInt(file, "gold"), saved + 1);
     EXPECT_TRUE(FilesStartingWith(dir.path(), "save.db.corrupt").empty());
   }
+}
+
+// A background commit that fails puts its changes back to pending, to go with the next one.
+TEST_F(KeyValueStoreTroubleTest, AFailedBackgroundCommitPutsItsChangesBack) {
+  KeyValueStore store;
+  ASSERT_TRUE(store.Open(file));
+  auto finish = [&store] {
+    KeyValueStore::CommitState state;
+    while ((state = store.PollCommit()) == KeyValueStore::CommitState::Running) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return state;
+  };
+  gf::log::ScopedCapture log;
+  vfs.writeError = SQLITE_FULL;
+  store.Set("gold", int32_t{2});
+  ASSERT_TRUE(store.CommitInBackground());
+  EXPECT_EQ(store.PendingCount(), 0u);
+  EXPECT_EQ(finish(), KeyValueStore::CommitState::Failed);
+  EXPECT_EQ(store.PendingCount(), 1u);
+  EXPECT_NE(store.Trouble().find("full"), std::string::npos);
+  EXPECT_EQ(ErrorLines(log), 1);
+
+  vfs.writeError = SQLITE_OK;
+  store.Set("other", int32_t{3});
+  ASSERT_TRUE(store.CommitInBackground());
+  EXPECT_EQ(finish(), KeyValueStore::CommitState::Done);
+  EXPECT_TRUE(store.Trouble().empty());
+  EXPECT_EQ(RawInt(file, "gold"), 2);
+  EXPECT_EQ(RawInt(file, "other"), 3);
 }
 
 TEST_F(KeyValueStoreTest, KeysWithANulByteAndFloatsBeyondTheirRangeAreNotLoadedOrStored) {
