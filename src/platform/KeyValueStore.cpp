@@ -38,8 +38,11 @@ constexpr int kLockWaitMs = 2000;
 // SQLite's message with the system's reason where there is one: "disk I/O error" alone does
 // not tell a full disk.
 std::string ErrorText(sqlite3* db) {
+  const int primary = sqlite3_errcode(db) & 0xff;
+  const bool fromSystem =
+      primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL;
   const int err = sqlite3_system_errno(db);
-  if (err == 0) return sqlite3_errmsg(db);
+  if (!fromSystem || err == 0) return sqlite3_errmsg(db);
   return fmt::format("{}: {}", sqlite3_errmsg(db), std::strerror(err));
 }
 
