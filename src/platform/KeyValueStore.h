@@ -1,6 +1,8 @@
 // The device's key-value store: string keys holding a 32-bit int, a 32-bit float or a string.
 // Reads and writes work on memory; a write marks its key changed and SaveAll() commits every
-// changed key in one SQLite transaction.
+// changed key in one SQLite transaction (WAL, a full sync per commit). CommitInBackground() hands
+// the same commit to a writer thread, so a frame never waits for the disk; the store is still
+// used from the main thread only.
 //
 // Damage and trouble are told apart. Only a damaged file (not a database, failing its integrity
 // check, or a "kv" table of the wrong form) is moved aside with a timestamp, and the store starts
