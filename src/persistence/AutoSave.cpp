@@ -41,11 +41,16 @@ void AutoSave::CommitSoon(std::string_view why) {
   if (due_.empty()) due_ = why;
 }
 
-void AutoSave::Update(float dt) {
-  gf::KeyValueStore& store = gf::KeyValueStore::Get();
-  if (store.PollCommit() == gf::KeyValueStore::CommitState::Done) {
+gf::KeyValueStore::CommitState AutoSave::Poll() {
+  const gf::KeyValueStore::CommitState state = gf::KeyValueStore::Get().PollCommit();
+  if (state == gf::KeyValueStore::CommitState::Done) {
     gf::log::Info("autosave: committed {0} changes ({1})", committing_, committingWhy_);
   }
+  return state;
+}
+
+void AutoSave::Update(float dt) {
+  Poll();
   sinceCommit_ += dt;
   if (!due_.empty()) {
     Start(std::exchange(due_, {}));
@@ -58,7 +63,7 @@ void AutoSave::Start(std::string_view why) {
   sinceCommit_ = 0.0f;  // a failed commit is tried again at the next step or interval
   SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
   gf::KeyValueStore& store = gf::KeyValueStore::Get();
-  if (store.PollCommit() == gf::KeyValueStore::CommitState::Running) {
+  if (Poll() == gf::KeyValueStore::CommitState::Running) {
     due_ = why;  // one commit at a time: these changes go with the next frame's
     return;
   }
@@ -77,8 +82,10 @@ bool AutoSave::SaveNow(std::string_view why) {
   sinceCommit_ = 0.0f;
   SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
   gf::KeyValueStore& store = gf::KeyValueStore::Get();
-  const size_t changes = store.PendingCount();
-  if (!store.SaveAll()) return false;  // waits for a background commit first
+  size_t changes = store.PendingCount();
+  // SaveAll waits for a background commit that still runs: its changes are counted here.
+  if (Poll() == gf::KeyValueStore::CommitState::Running) changes += committing_;
+  if (!store.SaveAll()) return false;
   if (changes > 0) gf::log::Info("autosave: committed {0} changes ({1})", changes, why);
   return true;
 }

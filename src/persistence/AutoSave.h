@@ -13,6 +13,7 @@
 #include "frame/MsgArgs.h"
 #include "frame/SendType.h"
 #include "frame/Singleton.h"
+#include "platform/KeyValueStore.h"
 
 #include <cstddef>
 #include <string_view>
@@ -40,6 +41,8 @@ class AutoSave : public Singleton<AutoSave> {
   void ForEachStep(Fn&& fn);
 
   void Start(std::string_view why);
+  // Collects a finished background commit and logs it.
+  gf::KeyValueStore::CommitState Poll();
 
   float sinceCommit_ = 0.0f;
   std::string_view due_;  // why a commit is asked for; empty when none is
