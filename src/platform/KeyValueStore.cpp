@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace gf {
@@ -468,7 +469,8 @@ void KeyValueStore::NoteSaved() {
 bool KeyValueStore::CommitInBackground() {
   PollCommit();
   if (inFlight_ || PendingCount() == 0) return true;
-  if (db_ == nullptr) return SaveAll();  // in memory, or a file that was not read
+  // In memory, a file that was not read, or no threads: the commit is made here and now.
+  if (db_ == nullptr || !StartWriter()) return SaveAll();
   std::string error;
   if (sqlite3_db_readonly(db_, "main") == 1 && !ReopenWritable(error)) {
     NoteTrouble(std::move(error));
@@ -480,7 +482,6 @@ bool KeyValueStore::CommitInBackground() {
     job_ = std::move(batch);
     result_.reset();
   }
-  if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
   wake_.notify_all();
   inFlight_ = true;
   return true;
@@ -512,6 +513,24 @@ void KeyValueStore::WaitForCommit() {
     wake_.wait(lock, [this] { return result_.has_value(); });
   }
   PollCommit();
+}
+
+bool KeyValueStore::StartWriter() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return false;  // a web build without threads
+#else
+  if (writer_.joinable()) return true;
+  try {
+    writer_ = std::thread([this] { WriterLoop(); });
+  } catch (const std::system_error& e) {
+    static bool told = false;
+    if (!std::exchange(told, true)) {
+      log::Warn("Save store: no writer thread ({0}); commits are made on the frame", e.what());
+    }
+    return false;
+  }
+  return true;
+#endif
 }
 
 void KeyValueStore::StopWriter() {

@@ -102,6 +102,7 @@ class KeyValueStore {
   void NoteSaved();
   bool Commit(const Batch& batch, std::string& error);
   void WaitForCommit();
+  bool StartWriter();
   void StopWriter();
   void WriterLoop();
   bool ReopenWritable(std::string& why);
