@@ -42,6 +42,7 @@
 #include "ui/BlackFocusWindow.h"
 #include "ui/FlyRewardProxyWindow.h"
 #include "ui/NewGearWindow.h"
+#include "ui/SaveTroubleNotice.h"
 #include "ui/WindowMgr.h"
 #include "world/BoardView.h"
 
@@ -133,6 +134,7 @@ void Launch::Start() {
   game.StartGame();
   GuideChainMgr::Instance().init();
   AutoSave::Instance().InitMsg();
+  SaveTroubleNotice::Create();
 }
 
 void Launch::Update(float) {

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/SaveFolderLock.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/host/web/WebHost.h"
 #else
@@ -127,8 +128,8 @@ std::filesystem::path SaveFolder(const Options& o, gf::Host* host) {
 #endif
 }
 
-// Opens the store in the save folder; false with a message when there is no usable folder.
-bool OpenStore(const std::filesystem::path& folder) {
+// Makes the save folder; false with a message when there is no usable one.
+bool MakeSaveFolder(const std::filesystem::path& folder) {
   if (folder.empty()) {
     gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
     return false;
@@ -139,7 +140,26 @@ bool OpenStore(const std::filesystem::path& folder) {
     gf::log::Error("cannot create the save folder {0}: {1}", folder.string(), ec.message());
     return false;
   }
+  return true;
+}
+
+// Opens the store in the save folder: nothing when there is no usable folder, else whether the
+// save could be read (when not, the store says why and works in memory).
+std::optional<bool> OpenStore(const std::filesystem::path& folder) {
+  if (!MakeSaveFolder(folder)) return std::nullopt;
   return gf::KeyValueStore::Get().Open(folder / kDatabaseName);
+}
+
+// Takes the save folder for this process; false with a message when another game has it.
+bool LockSaveFolder(const std::filesystem::path& folder, gf::SaveFolderLock& lock) {
+  if (!MakeSaveFolder(folder)) return false;
+  std::string why;
+  if (!lock.Acquire(folder, why)) {
+    gf::log::Error("{0}", why);
+    return false;
+  }
+  if (!why.empty()) gf::log::Warn("{0}", why);
+  return true;
 }
 
 // Reads the save without opening it for the game, so that a damaged one is reported, not
@@ -184,6 +204,8 @@ int ListBackups(const Options& o) {
 }
 
 int RestoreSave(const Options& o) {
+  gf::SaveFolderLock lock;  // a game playing from the folder would write over the restore
+  if (!LockSaveFolder(SaveFolder(o, nullptr), lock)) return 1;
   std::optional<SaveBackups> backups = Backups(o);
   std::string error;
   if (!backups) return 1;
@@ -235,13 +257,15 @@ int ImportSave(const Options& o) {
     std::cerr << o.importFile << " is not valid JSON; the save is unchanged\n";
     return 1;
   }
+  gf::SaveFolderLock lock;  // a game playing from the folder would write over the import
+  if (!LockSaveFolder(SaveFolder(o, nullptr), lock)) return 1;
   std::optional<SaveBackups> backups = Backups(o);
   if (!backups) return 1;
   if (!backups->MakeBefore("import", error)) {
     std::cerr << "the save could not be backed up first (" << error << "); it is unchanged\n";
     return 1;
   }
-  if (!OpenStore(SaveFolder(o, nullptr))) return 1;
+  if (OpenStore(SaveFolder(o, nullptr)) != true) return 1;
   if (!gf::KeyValueStore::Get().Import(doc, error)) {
     std::cerr << o.importFile << ": " << error << "; the save is unchanged\n";
     return 1;
@@ -312,8 +336,10 @@ int Play(const Options& o) {
     return 1;
   }
   const std::filesystem::path saveFolder = SaveFolder(o, s.host.get());
-  if (!saveFolder.empty()) SaveBackups(saveFolder / kDatabaseName).MakeDaily();
-  if (!OpenStore(saveFolder)) return 1;
+  gf::SaveFolderLock lock;  // held until the store has closed, at the end of Play
+  if (!LockSaveFolder(saveFolder, lock)) return 1;
+  SaveBackups(saveFolder / kDatabaseName).MakeDaily();
+  if (!OpenStore(saveFolder)) return 1;  // a save that cannot be read: play on, unsaved
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
   gf::publisher::SetSaveFolder(saveFolder);
   // Made before Launch, so the bot's presses come before the game's frame reads them.

@@ -41,22 +41,51 @@ void AutoSave::CommitSoon(std::string_view why) {
   if (due_.empty()) due_ = why;
 }
 
+gf::KeyValueStore::CommitState AutoSave::Poll() {
+  const gf::KeyValueStore::CommitState state = gf::KeyValueStore::Get().PollCommit();
+  if (state == gf::KeyValueStore::CommitState::Done) {
+    gf::log::Info("autosave: committed {0} changes ({1})", committing_, committingWhy_);
+  }
+  return state;
+}
+
 void AutoSave::Update(float dt) {
+  Poll();
   sinceCommit_ += dt;
   if (!due_.empty()) {
-    SaveNow(std::exchange(due_, {}));
+    Start(std::exchange(due_, {}));
   } else if (sinceCommit_ >= Interval) {
-    SaveNow("10 s of play");
+    Start("10 s of play");
+  }
+}
+
+void AutoSave::Start(std::string_view why) {
+  sinceCommit_ = 0.0f;  // a failed commit is tried again at the next step or interval
+  SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
+  gf::KeyValueStore& store = gf::KeyValueStore::Get();
+  if (Poll() == gf::KeyValueStore::CommitState::Running) {
+    due_ = why;  // one commit at a time: these changes go with the next frame's
+    return;
+  }
+  const size_t changes = store.PendingCount();
+  if (changes == 0 || !store.CommitInBackground()) return;
+  const gf::KeyValueStore::CommitState state = store.PollCommit();
+  if (state == gf::KeyValueStore::CommitState::Running) {
+    committing_ = changes;
+    committingWhy_ = why;
+  } else if (state != gf::KeyValueStore::CommitState::Failed) {  // a store in memory
+    gf::log::Info("autosave: committed {0} changes ({1})", changes, why);
   }
 }
 
 bool AutoSave::SaveNow(std::string_view why) {
-  sinceCommit_ = 0.0f;  // a failed commit is tried again at the next step or interval
+  sinceCommit_ = 0.0f;
   SystemSend::SendMsg(SystemSendType::SaveGame, MsgArgs::Empty());
   gf::KeyValueStore& store = gf::KeyValueStore::Get();
-  const size_t changes = store.PendingCount();
-  if (changes == 0) return true;
+  size_t changes = store.PendingCount();
+  // SaveAll waits for a background commit that still runs: its changes are counted here.
+  if (Poll() == gf::KeyValueStore::CommitState::Running) changes += committing_;
   if (!store.SaveAll()) return false;
-  gf::log::Info("autosave: committed {0} changes ({1})", changes, why);
+  if (changes > 0) gf::log::Info("autosave: committed {0} changes ({1})", changes, why);
   return true;
 }

@@ -7,8 +7,12 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "support/FreshGameTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -71,6 +75,29 @@ TEST_F(AutoSaveTest, OtherChangesWaitTenSecondsOfPlayAndAQuietStoreLogsNothing) 
   EXPECT_TRUE(log.Contains("autosave: committed 1 changes (10 s of play)"));
   for (int frame = 0; frame < 200; ++frame) AutoSave::Instance().Update(0.1f);
   EXPECT_EQ(log.Count("autosave"), 1);
+}
+
+// On a file the commit runs beside the frames: the frame that starts it does not wait, and a
+// later frame logs it once it is on disk.
+TEST_F(AutoSaveTest, OnAFileTheCommitRunsBesideTheFramesAndIsLoggedWhenDone) {
+  TempDir dir;
+  gf::KeyValueStore& store = gf::KeyValueStore::Get();
+  ASSERT_TRUE(store.Open(dir / "save.db"));
+  gf::log::ScopedCapture log;
+  LocalSave::SetInt("gold", 7);
+  Send::SendMsg(SendType::Merge);
+  AutoSave::Instance().Update(0.016f);
+  EXPECT_EQ(Pending(), 0u) << "the changes went to the writer";
+  for (int frame = 0; frame < 500 && !log.Contains("autosave: committed"); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    AutoSave::Instance().Update(0.016f);
+  }
+  EXPECT_TRUE(log.Contains("(Merge)"));
+  gf::KeyValueStore reader;
+  ASSERT_TRUE(reader.Open(dir / "save.db"));
+  EXPECT_EQ(reader.GetInt("gold"), 7);
+  reader.Close();
+  store.OpenInMemory();
 }
 
 }  // namespace
