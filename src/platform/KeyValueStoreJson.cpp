@@ -237,7 +237,7 @@ std::optional<nlohmann::ordered_json> KeyValueStore::ExportFile(const std::files
   const bool read =
       sqlite3_open_v2(file.c_str(), &store.db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
       sqlite3_busy_timeout(store.db_, 2000) == SQLITE_OK && PassesQuickCheck(store.db_, why) &&
-      store.LoadRows(why);
+      store.LoadRows(why) == OpenResult::Ok;
   if (!read) {
     if (why.empty()) why = sqlite3_errmsg(store.db_);
     error = fmt::format("{} cannot be read ({})", file.string(), why);
