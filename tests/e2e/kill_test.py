@@ -3,8 +3,10 @@
 killed with SIGKILL at a random moment, every tenth quits cleanly. After each run the save must
 open (the game's own export reads it), pass PRAGMA integrity_check, keep everything an earlier
 run left in it, and hold the counters (purchases, areas, layers, grades, worlds) of the last
-action the bot logged: those are committed at the end of the action's frame, before the bot
-checks and logs it, so a kill loses none of them. (Cash and the other keys follow at most one
+action the bot logged before the game's last two "autosave: committed" lines: the autosave
+starts a commit at the end of every action's frame (or, while one is being written, right after
+it) and logs each once it is on disk, so of two commits logged after an action the second holds
+it, and a kill loses at most the actions of the commits still being written. (Cash and the other keys follow at most one
 autosave interval behind; the store's own tests hold that bound.)
 
     kill_test.py GAME
@@ -42,9 +44,11 @@ def play(game, save, seed, log, seconds=None, kill_after=None):
 
 
 def actions(log):
-    """(game time, counters) of every action the bot logged as done."""
-    out = []
+    """(game time, counters) of every action the bot logged as done and the game surely wrote."""
+    out, commits = [], [0, 0]
     for line in open(log, errors="replace"):
+        if "autosave: committed" in line:
+            commits = [commits[1], len(out)]
         m = PROGRESS.search(line)
         if m:
             t, w, bought, areas, cylinders, ball, income, unlocked = m.groups()
@@ -56,7 +60,7 @@ def actions(log):
                 f"Income_{w}_SAVE_KEY": int(income),
                 "HasUnlockWorld_SAVE_KEY": int(unlocked),
             }))
-    return out
+    return out[:commits[0]]
 
 
 def read_save(game, save):
