@@ -24,7 +24,7 @@ std::string LocalSave::GetString(std::string_view key, std::string_view defaultV
 }
 
 void LocalSave::SetString(std::string_view key, std::string_view value) {
-  Store().Set(key, std::string(value));
+  Store().SetString(key, value);
 }
 
 bool LocalSave::GetBool(std::string_view key, bool defaultValue) {

@@ -410,6 +410,15 @@ void KeyValueStore::Set(std::string_view key, Value value) {
   if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+  const auto it = values_.find(key);
+  auto* stored = it != values_.end() ? std::get_if<std::string>(&it->second) : nullptr;
+  if (stored == nullptr) return Set(key, std::string(value));  // new key, or one of another type
+  if (*stored == value) return;
+  stored->assign(value);
+  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
 void KeyValueStore::DeleteAll() {
   values_.clear();
   dirty_.clear();

@@ -63,6 +63,9 @@ class KeyValueStore {
   // A non-finite float is refused with an error line (it could not be exported), and so is a key
   // holding a NUL byte (it would read back cut short).
   void Set(std::string_view key, Value value);
+  // The same for a string, written into the stored string's own buffer when the key already
+  // holds one, so a value rewritten every frame costs no allocation once its buffer is big enough.
+  void SetString(std::string_view key, std::string_view value);
   void DeleteAll();
 
   // Commits every changed key in one transaction; false on failure, in which case the changes

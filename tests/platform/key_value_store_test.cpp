@@ -3,6 +3,7 @@
 #include "FaultyVfs.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "support/AllocCounter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,33 @@ TEST_F(KeyValueStoreTest, UnchangedWritesLeaveNothingPending) {
   EXPECT_EQ(store.PendingCount(), 0u);
   store.Set("k", 3.0f);  // same number, another type: a change
   EXPECT_EQ(store.PendingCount(), 1u);
+}
+
+// A long value rewritten every frame (cash beyond 1e15 saved as text) reuses its buffer, and
+// a string over a key of another type still replaces it and reads back after a commit.
+TEST_F(KeyValueStoreTest, SetStringRewritesInPlaceAndCommitsLikeSet) {
+  {
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.Set("n", int32_t{1});
+    store.SetString("n", "now a string");
+    store.SetString("cash", "1234567890123456789012345678901234567890");
+    ASSERT_TRUE(store.SaveAll());
+    store.SetString("cash", "1234567890123456789012345678901234567891");
+    EXPECT_EQ(store.PendingCount(), 1u);
+    AllocCounter allocations;
+    store.SetString("cash", "9234567890123456789012345678901234567891");
+    store.SetString("cash", "92345678901234567890");
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(store.PendingCount(), 1u);
+    ASSERT_TRUE(store.SaveAll());
+    store.SetString("cash", "92345678901234567890");
+    EXPECT_EQ(store.PendingCount(), 0u);  // unchanged
+  }
+  KeyValueStore reopened;
+  ASSERT_TRUE(reopened.Open(file));
+  EXPECT_EQ(reopened.GetString("n"), "now a string");
+  EXPECT_EQ(reopened.GetString("cash"), "92345678901234567890");
 }
 
 TEST_F(KeyValueStoreTest, NonFiniteFloatIsRefused) {
