@@ -1,6 +1,7 @@
 #include "GearTest.h"
 
 #include "support/AllocCounter.h"
+#include "animation/EaseAnimMgr.h"
 #include "frame/Send.h"
 #include "gears/BallGearView.h"
 #include "gears/Constant.h"
@@ -124,6 +125,25 @@ TEST_F(GearMgrTest, APieceOnTwoSidesTurnsInTwoWindowsPerTurn) {
     if (g->CurRotate() != before) ++turningFrames;
   }
   EXPECT_NEAR(turningFrames, 90, 2);  // 2 × 45 of 360 degrees
+}
+
+TEST_F(GearMgrTest, ABoughtGearLandsFromAboveAndRestsAtScaleOneOnItsCell) {
+  Board().SetUp();
+  const glm::vec3 cellPos = GearPosMgr::Instance().Index2Pos({3, 1});
+  store.Offer(GearType::Ball, 3);
+  ASSERT_TRUE(Board().OnEndDrag(0, {3, 1}, cellPos));
+  const gf::Transform* model = Board().GetView({3, 1})->trans();
+  ASSERT_NE(model, nullptr);
+  EXPECT_GT(model->localScale().x, 1.2f);  // held above the board
+  float least = model->localScale().x;
+  for (int i = 0; i < 30; ++i) {
+    gf::time::BeginFrame(1.0f / 60.0f);
+    EaseAnimMgr::Instance().Update();
+    least = std::min(least, model->localScale().x);
+  }
+  EXPECT_LT(least, 1.0f);  // the bump below rest
+  EXPECT_NEAR(model->localScale().x, 1.0f, 1e-6f);
+  EXPECT_EQ(model->position(), cellPos);  // only the look moved
 }
 
 TEST_F(GearMgrTest, BuyingPlacesOrMergesAndSavesAtOnce) {
