@@ -1,5 +1,6 @@
 #include "gears/GearMgr.h"
 
+#include "animation/FlashAnim.h"
 #include "animation/UtilScaleAnim.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
@@ -262,7 +263,6 @@ void GearMgr::Merge(CellIndex From, CellIndex To) {
   Upgrade(To);
   RemoveGear(From);
   CallRefreshAllMes();
-  ViewDistribute::ShowMergeFX(GearPosMgr::Instance().Index2Pos(To));
 }
 
 void GearMgr::Upgrade(CellIndex To) {
@@ -272,8 +272,12 @@ void GearMgr::Upgrade(CellIndex To) {
   GearWorldInfoMgr::Instance().SaveCurWorld();
   if (gf::GameObject* model = view->Root()) {
     model->transform().SetLocalScale(glm::vec3(0.0f));
-    Util::DoScaleToAnim(model, 1.0f, 0.5f, {}, EaseType::OutBack);
+    Util::DoScaleToAnim(model, 1.0f, 0.5f, {}, EaseType::OutBackPlus);
+    gf::GameObject* wheel = model->Find("gear-wheel");
+    if (auto* flash = wheel != nullptr ? wheel->GetComponent<FlashAnim>() : nullptr) flash->Play();
   }
+  // Merging on the board or from the store: the same burst.
+  ViewDistribute::ShowMergeFX(GearPosMgr::Instance().Index2Pos(To));
   Send::SendMsg(SendType::Merge, MsgArgs{view});
 }
 
