@@ -101,7 +101,8 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
         kAlongZ);
   Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 24}),
         Paint("TowerBrass", kBrass), {0.0f, 0.0f, front}, kAlongZ)
-      ->AddComponent<FlashAnim>();
+      ->AddComponent<FlashAnim>()
+      ->FlashColor = {1.3f, 1.3f, 3.8f, 1.0f};  // brass times this is near white
   Shape("hub", &column->transform(), gf::CylinderMesh({0.08f, 0.08f, 16}), Paint("TowerHub", kHub),
         {0.0f, 0.0f, front - 0.02f}, kAlongZ);
   return cylinder;
