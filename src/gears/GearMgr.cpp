@@ -1,5 +1,6 @@
 #include "gears/GearMgr.h"
 
+#include "animation/FlashAnim.h"
 #include "animation/UtilScaleAnim.h"
 #include "frame/ObjectPool.h"
 #include "frame/Send.h"
@@ -34,12 +35,23 @@ constexpr float kDropSlideTime = 0.1f;
 constexpr float kFreeGearAngle = 22.5f;
 constexpr float kMeshSum = 67.5f;
 constexpr float kHalfWindow = 22.5f;
+// A bought gear lands: it starts this much larger, as if held above the board, and settles on
+// its cell with a bump (OutBack dips below rest once).
+constexpr float kLandScale = 1.4f;
+constexpr float kLandTime = 0.35f;
 
 bool Contains(const std::vector<CellIndex>& list, CellIndex cell) {
   return std::find(list.begin(), list.end(), cell) != list.end();
 }
 
 int32_t CurWorld() { return GearWorldInfoMgr::Instance().CurWorldIndex(); }
+
+void Land(const BaseGearView& view) {
+  gf::GameObject* model = view.Root();
+  if (model == nullptr) return;
+  model->transform().SetLocalScale(glm::vec3(kLandScale));
+  Util::DoScaleToAnim(model, 1.0f, kLandTime, {}, EaseType::OutBack);
+}
 
 }  // namespace
 
@@ -219,7 +231,7 @@ bool GearMgr::OnEndDrag(int32_t DragIndex, CellIndex index, glm::vec3 WorldPos) 
     gearStore_->BuyGear(DragIndex, price);
     return true;
   }
-  creatGearView(item, index, WorldPos, true);
+  Land(*creatGearView(item, index, WorldPos, true));
   // The record goes in before the purchase is announced: the store's listeners read the prices,
   // and the first gear's free price holds only while the board is empty.
   GearWorldInfoMgr::Instance().CurWorldAddGear(item);
@@ -251,7 +263,6 @@ void GearMgr::Merge(CellIndex From, CellIndex To) {
   Upgrade(To);
   RemoveGear(From);
   CallRefreshAllMes();
-  ViewDistribute::ShowMergeFX(GearPosMgr::Instance().Index2Pos(To));
 }
 
 void GearMgr::Upgrade(CellIndex To) {
@@ -261,8 +272,12 @@ void GearMgr::Upgrade(CellIndex To) {
   GearWorldInfoMgr::Instance().SaveCurWorld();
   if (gf::GameObject* model = view->Root()) {
     model->transform().SetLocalScale(glm::vec3(0.0f));
-    Util::DoScaleToAnim(model, 1.0f, 0.5f, {}, EaseType::OutBack);
+    Util::DoScaleToAnim(model, 1.0f, 0.5f, {}, EaseType::OutBackPlus);
+    gf::GameObject* wheel = model->Find("gear-wheel");
+    if (auto* flash = wheel != nullptr ? wheel->GetComponent<FlashAnim>() : nullptr) flash->Play();
   }
+  // Merging on the board or from the store: the same burst.
+  ViewDistribute::ShowMergeFX(GearPosMgr::Instance().Index2Pos(To));
   Send::SendMsg(SendType::Merge, MsgArgs{view});
 }
 

@@ -1,5 +1,7 @@
 #include "gears/GearModels.h"
 
+#include "animation/FlashAnim.h"
+
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/render/MeshBuilders.h"
@@ -142,6 +144,8 @@ GameObject* BuildWheel(Transform* root, int number) {
   GameObject* wheel = Shape("gear-wheel", root, gf::GearMesh(shape),
                             Metal(fmt::format("Gear_{0:02}", number), kColors[size_t(i)]));
   AddTrim(&wheel->transform(), kMotifs[size_t(i)], shape, kColors[size_t(i)]);
+  auto* flash = wheel->AddComponent<FlashAnim>();  // lights up the new level of a merge
+  flash->AnimTime = 0.35f;
 
   GameObject* outline = Shape("gearOutline", &wheel->transform(), gf::DiscMesh({0.95f, 0.84f, 64}),
                               Flat("GearOutline", {1.0f, 0.93f, 0.45f, 1.0f}));

@@ -1,5 +1,7 @@
 #include "tower/CylinderView.h"
 
+#include "animation/FlashAnim.h"
+#include "animation/SettleAnim.h"
 #include "animation/ShockAnimProxy.h"
 #include "animation/ViewDistribute.h"
 #include "economy/BoostModule.h"
@@ -24,6 +26,8 @@ void CylinderView::SetData(int32_t order_) {
   model = ObjectPool::Instance().Get("item", "Cylinder001", false);
   cylinderProxy = nullptr;
   shockAnimProxy = nullptr;
+  settleAnim = nullptr;
+  capFlash = nullptr;
   if (model == nullptr) return;
   // The proxy hears contacts only on the object that holds the rod's collider.
   auto* collider = model->GetComponentInChildren<gf::Collider>(true);
@@ -34,7 +38,9 @@ void CylinderView::SetData(int32_t order_) {
   model->transform().SetPosition(CylinderPosMgr::Instance().GetPos(order));
   if (gf::GameObject* column = model->Find("ScoreColumn")) {
     shockAnimProxy = column->GetComponent<ShockAnimProxy>();
+    settleAnim = column->GetComponent<SettleAnim>();
   }
+  if (gf::GameObject* cap = model->Find("ScoreColumn/cap")) capFlash = cap->GetComponent<FlashAnim>();
 }
 
 float CylinderView::TextScale(int32_t maxLevel, int32_t lv) {
@@ -43,6 +49,7 @@ float CylinderView::TextScale(int32_t maxLevel, int32_t lv) {
 
 void CylinderView::BeBallCollider(BallView& ballView) {
   if (shockAnimProxy != nullptr) shockAnimProxy->CallShare();
+  if (capFlash != nullptr) capFlash->Play();
   PropType propType = PropType::Teleport;
   const bool propWorks = PropViewMgr::Instance().HasPropInThis(order, propType);
   const bool propPays =
@@ -61,6 +68,10 @@ void CylinderView::BeBallCollider(BallView& ballView) {
   Send::SendMsg(SendType::CyliderBeBallCollision, MsgArgs{order, &ballView});
 }
 
+void CylinderView::RiseIn() {
+  if (settleAnim != nullptr) settleAnim->Play(-RiseDepth);
+}
+
 void CylinderView::Clear() {
   if (model == nullptr) return;
   if (cylinderProxy != nullptr) cylinderProxy->cylinderView = nullptr;
@@ -68,6 +79,8 @@ void CylinderView::Clear() {
   model = nullptr;
   cylinderProxy = nullptr;
   shockAnimProxy = nullptr;
+  settleAnim = nullptr;
+  capFlash = nullptr;
 }
 
 gf::Transform* CylinderView::trans() const { return model != nullptr ? &model->transform() : nullptr; }

@@ -10,6 +10,8 @@ class Transform;
 }  // namespace gf
 class BallView;
 class CylinderProxy;
+class FlashAnim;
+class SettleAnim;
 class ShockAnimProxy;
 
 class CylinderView {
@@ -21,11 +23,15 @@ class CylinderView {
   // A ball touched this cylinder: shake, pay (unless a working X5Income or Rainbow prop sits
   // here) and tell the props.
   void BeBallCollider(BallView& ballView);
+  // The visible column rises into place from below; the rod's collider is where it always is.
+  void RiseIn();
   // Returns the model to the pool.
   void Clear();
 
   // Income text scale for a ball of level lv while the best ball gear has level maxLevel.
   static float TextScale(int32_t maxLevel, int32_t lv);
+  // How far below its place a bought cylinder starts rising.
+  static constexpr float RiseDepth = 0.8f;
 
   gf::Transform* trans() const;
   int32_t Order() const { return order; }
@@ -42,4 +48,6 @@ class CylinderView {
   double contactPaid = 0.0;
   CylinderProxy* cylinderProxy = nullptr;
   ShockAnimProxy* shockAnimProxy = nullptr;  // on the child "ScoreColumn"
+  SettleAnim* settleAnim = nullptr;          // on the child "ScoreColumn"
+  FlashAnim* capFlash = nullptr;             // on "ScoreColumn/cap"
 };

@@ -129,7 +129,9 @@ void CylinderViewMgr::BuyCyliner() {
   if (button != nullptr) ViewDistribute::GetFloorUnlockFX(button->transform().position());
   CurrencyMgr::Instance().MinusCoin(price);
   CylinderWorldInfoMgr::Instance().CurWorldAddCylinder();
+  const int32_t shown = HasNum();
   AddView(info);
+  for (int32_t order = shown; order < HasNum(); ++order) cylinderViews[order]->RiseIn();
   RefreshBuyBtn();
 }
 

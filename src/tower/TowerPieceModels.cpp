@@ -1,7 +1,9 @@
 #include "animation/EaseAnimProxy.h"
+#include "animation/FlashAnim.h"
 #include "animation/IncomeRecycleProxy.h"
 #include "animation/PhysicalMoveProxy.h"
 #include "animation/RotateProxy.h"
+#include "animation/SettleAnim.h"
 #include "animation/ShockAnimProxy.h"
 #include "gears/GearModels.h"
 #include "platform/GameObject.h"
@@ -92,12 +94,15 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   auto* shake = column->AddComponent<ShockAnimProxy>();
   shake->ShockOffset = 0.06f;
   shake->AnimTime = 0.12f;
+  column->AddComponent<SettleAnim>();  // a bought layer rises into place
   const float front = TowerShape::VisualFront;
   Shape("rod", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 24}),
         Paint("TowerRod", kSteel), {0.0f, 0.0f, 0.5f * (TowerShape::VisualFront + TowerShape::VisualBack)},
         kAlongZ);
   Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 24}),
-        Paint("TowerBrass", kBrass), {0.0f, 0.0f, front}, kAlongZ);
+        Paint("TowerBrass", kBrass), {0.0f, 0.0f, front}, kAlongZ)
+      ->AddComponent<FlashAnim>()
+      ->FlashColor = {1.3f, 1.3f, 3.8f, 1.0f};  // brass times this is near white
   Shape("hub", &column->transform(), gf::CylinderMesh({0.08f, 0.08f, 16}), Paint("TowerHub", kHub),
         {0.0f, 0.0f, front - 0.02f}, kAlongZ);
   return cylinder;

@@ -2,6 +2,7 @@
 // gear views look up (first child the turning part), so tests and benchmarks need no art.
 #pragma once
 
+#include "animation/FlashAnim.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/render/Material.h"
@@ -19,6 +20,7 @@ inline gf::GameObject* Child(gf::GameObject* parent, const char* name) {
 inline gf::GameObject* MakeWheel(gf::GameObject* root) {
   gf::GameObject* wheel = Child(root, "gear-wheel");
   wheel->AddComponent<gf::MeshRenderer>();
+  wheel->AddComponent<FlashAnim>();  // as on the game's wheel: the merge flash
   Child(wheel, "gearOutline");
   Child(wheel, "gearMask");
   return wheel;

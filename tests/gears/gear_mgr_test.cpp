@@ -1,10 +1,14 @@
 #include "GearTest.h"
 
 #include "support/AllocCounter.h"
+#include "animation/EaseAnimMgr.h"
+#include "animation/FlashAnim.h"
 #include "frame/Send.h"
 #include "gears/BallGearView.h"
 #include "gears/Constant.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/render/MeshRenderer.h"
 #include "persistence/LocalSave.h"
 
 #include <algorithm>
@@ -124,6 +128,51 @@ TEST_F(GearMgrTest, APieceOnTwoSidesTurnsInTwoWindowsPerTurn) {
     if (g->CurRotate() != before) ++turningFrames;
   }
   EXPECT_NEAR(turningFrames, 90, 2);  // 2 × 45 of 360 degrees
+}
+
+TEST_F(GearMgrTest, ABoughtGearLandsFromAboveAndRestsAtScaleOneOnItsCell) {
+  Board().SetUp();
+  const glm::vec3 cellPos = GearPosMgr::Instance().Index2Pos({3, 1});
+  store.Offer(GearType::Ball, 3);
+  ASSERT_TRUE(Board().OnEndDrag(0, {3, 1}, cellPos));
+  const gf::Transform* model = Board().GetView({3, 1})->trans();
+  ASSERT_NE(model, nullptr);
+  EXPECT_GT(model->localScale().x, 1.2f);  // held above the board
+  float least = model->localScale().x;
+  for (int i = 0; i < 30; ++i) {
+    gf::time::BeginFrame(1.0f / 60.0f);
+    EaseAnimMgr::Instance().Update();
+    least = std::min(least, model->localScale().x);
+  }
+  EXPECT_LT(least, 1.0f);  // the bump below rest
+  EXPECT_NEAR(model->localScale().x, 1.0f, 1e-6f);
+  EXPECT_EQ(model->position(), cellPos);  // only the look moved
+}
+
+TEST_F(GearMgrTest, AMergePopsAndFlashesTheNewLevelThenRests) {
+  Board().SetUp();
+  const glm::vec3 cellPos = GearPosMgr::Instance().Index2Pos({3, 1});
+  Place(GearType::Ball, 3, {3, 1});
+  store.Offer(GearType::Ball, 3);
+  ASSERT_TRUE(Board().OnEndDrag(0, {3, 1}, cellPos));  // a merge from the store
+  gf::GameObject* model = Board().GetView({3, 1})->Root();
+  ASSERT_NE(model, nullptr);
+  auto* flash = model->Find("gear-wheel")->GetComponent<FlashAnim>();
+  ASSERT_NE(flash, nullptr);
+  const glm::vec4 rest = flash->RestColor;
+  EXPECT_TRUE(flash->Running());
+  float most = 0.0f;
+  for (int i = 0; i < 40; ++i) {
+    Frame();
+    EaseAnimMgr::Instance().Update();
+    gf::Scene::Get().Update(1.0f / 60.0f);
+    most = std::max(most, model->transform().localScale().x);
+  }
+  EXPECT_GT(most, 1.05f);  // the pop past full size
+  EXPECT_NEAR(model->transform().localScale().x, 1.0f, 1e-6f);
+  EXPECT_FALSE(flash->Running());
+  EXPECT_EQ(model->Find("gear-wheel")->GetComponent<gf::MeshRenderer>()->color(), rest);
+  EXPECT_EQ(model->transform().position(), cellPos);
 }
 
 TEST_F(GearMgrTest, BuyingPlacesOrMergesAndSavesAtOnce) {
