@@ -182,11 +182,12 @@ def target(page, where, timeout=20):
     return tuple(found)
 
 
-def touch(page, kind, fingers):
-    """fingers: {id: (x, y)}, every finger that is down after this event."""
+def touch(page, kind, fingers, wait=0.05):
+    """fingers: {id: (x, y)}, every finger that is down after this event; then a frame or so,
+    as fingers are not instant."""
     points = [{"x": x, "y": y, "id": i} for i, (x, y) in fingers.items()]
     page.browser.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}, page.session)
-    page.browser.pump(0.05)  # a frame in between, as fingers are not instant
+    page.browser.pump(wait)
 
 
 def slide(page, fingers, finger, to, steps=8):
@@ -197,21 +198,22 @@ def slide(page, fingers, finger, to, steps=8):
         touch(page, "touchMove", fingers)
 
 
-def drag(page, start, end):
+def drag(page, start, end, wait=0.05):
     fingers = {1: start}
     touch(page, "touchStart", fingers)
     slide(page, fingers, 1, end)
-    touch(page, "touchEnd", {})
+    touch(page, "touchEnd", {}, wait)
 
 
-def buy(page, where):
-    """Taps Buy and drags the store's first gear onto a cell, with touches."""
+def buy(page, where, wait=0.05):
+    """Taps Buy and drags the store's first gear onto a cell, with touches; wait: how long to
+    let the game run after the gear is dropped."""
     at = target(page, BUY)
     touch(page, "touchStart", {1: at})
     touch(page, "touchEnd", {})
     target(page, STORE_GEAR)
     page.browser.pump(1)  # the store window slides in
-    drag(page, target(page, STORE_GEAR), target(page, where))
+    drag(page, target(page, STORE_GEAR), target(page, where), wait)
 
 
 def bought(page):
@@ -257,17 +259,30 @@ def touch_play(browser, page):
                f"with a second finger the drag ended with {board(page.save())}", page)
 
 
+# Waits for the game's frame that counts the purchase and leaves the page in that same task
+# (or, for a close, at once after it), before the frame's own write to IndexedDB can finish.
+LEAVE_ON_PURCHASE = """new Promise(left => { function look() {
+  var save = JSON.parse(Module.ccall('gearfall_save_json', 'string', [], []));
+  if ((save.BuyTime_SAVE_KEY_W0_TBall || {}).value !== 1) return requestAnimationFrame(look);
+  LEAVE; left(true);
+} look(); })"""
+
+
 def leave_at_once(how):
     """Buys, then leaves the page at once: no hide comes first, so only the closing page's own
     write can keep the gear."""
     def play(browser, page):
-        buy(page, cell(1, 1))
-        wait_until(lambda: bought(page) == 1, 20, "the purchase was not made", page)
+        buy(page, cell(1, 1), wait=0)
+        leave = "location.href = 'about:blank'" if how == "navigate" else ""
+        try:
+            page.evaluate(LEAVE_ON_PURCHASE.replace("LEAVE", leave))
+        except RuntimeError as e:  # the page left before it could answer
+            if "navigated or closed" not in str(e):
+                raise
         if how == "close":
             browser.send("Page.close", session=page.session)
             page = phone_page(browser)
         else:
-            page.navigate("about:blank")
             wait_until(lambda: page.evaluate("location.href") == "about:blank", 20, "the page was not left", page)
         page.navigate(f"http://{ADDRESS[0]}{TOUCHED}")
         page.wait_for("game state: Battle", 120)

@@ -120,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return frameCount; }
 EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
 
 // The page is being closed or left (pagehide, beforeunload; WebHost.pre.js): the game saves
-// now, and the page writes the save folder to IndexedDB before this event is over.
+// now, and the page keeps a copy of the save folder before this event is over.
 EMSCRIPTEN_KEEPALIVE void gearfall_page_closing() { WebHost::PageClosing(); }
 
 // Where a script target ("ui", "Win_MainWindow/Root/btnBuy"; "cell", "1 1") is on the

@@ -3,8 +3,8 @@
 // arrive and fed to the game at the start of the next frame; navigator.languages are the
 // preferred locales; the page being hidden or shown is focus loss or gain. The browser owns the
 // frame loop (one frame per animation frame); the save folder is kept in IndexedDB by the page
-// (WebHost.pre.js), written back whenever a file in it changes, when the page is hidden, and at
-// once, in the closing event itself, when the page is closed or left.
+// (WebHost.pre.js), written back whenever a file in it changes and when the page is hidden; a
+// page that is closed or left also copies it into localStorage at once, for the next visit.
 #pragma once
 
 #include "platform/Host.h"

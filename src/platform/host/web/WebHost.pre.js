@@ -1,5 +1,6 @@
 // Runs in the page before the game starts: the save folder is kept in the browser's IndexedDB,
-// read back before main() and written back whenever a file in it changed.
+// read back before main() and written back whenever a file in it changed; a closing page keeps a
+// copy in localStorage, which the next visit puts back.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/save');
@@ -7,17 +8,16 @@ Module.preRun.push(function () {
   addRunDependency('gearfall-save');
   FS.syncfs(true, function (error) {
     if (error) console.warn('gearfall: the save could not be read from the browser storage: ' + error);
-    gearfallSave.signature = gearfallSaveSignature();
-    gearfallSave.stored = gearfallSaveFiles();
+    var kept = gearfallTakeClosingCopy();
+    gearfallSave.signature = kept ? '' : gearfallSaveSignature();  // a kept copy goes to IndexedDB
     removeRunDependency('gearfall-save');
   });
   // A script given in the page address plays as --script does on the desktop.
   if (Module.gearfallScript) FS.writeFile('/script.txt', Module.gearfallScript);
 });
 
-// stored: the paths IndexedDB holds, as of the last write; closing: the signature the closing
-// page last wrote.
-var gearfallSave = {signature: '', busy: false, again: false, waiting: [], stored: [], closing: ''};
+// closing: the signature of the folder the closing page last kept.
+var gearfallSave = {signature: '', busy: false, again: false, waiting: [], closing: ''};
 
 // The paths in the save folder, as IndexedDB keys them.
 function gearfallSaveFiles() {
@@ -52,12 +52,11 @@ Module.gearfallSyncSave = function (force, done) {
   if (!changed) return gearfallSaveDone();
   gearfallSave.busy = true;
   gearfallSave.signature = signature;
-  var files = gearfallSaveFiles();
   FS.syncfs(false, function (error) {
     gearfallSave.busy = false;
     if (error) console.warn('gearfall: the save could not be stored in the browser: ' + error);
     else {
-      gearfallSave.stored = files;
+      localStorage.removeItem(gearfallClosingKey);  // IndexedDB holds as much now
       console.info('gearfall: save stored');
     }
     if (gearfallSave.again) {
@@ -75,36 +74,55 @@ function gearfallSaveDone() {
   waiting.forEach(function (done) { done(); });
 }
 
-// The page is closing: FS.syncfs would first read what IndexedDB holds and write only after
-// that answer, too late for a page that is going away. Here the whole folder goes into one
-// transaction, started and committed within the closing event, so the browser holds the write
-// before the page is gone.
+// The page is closing: an IndexedDB write started now is dropped when the page goes before it
+// ends, so the save folder is also copied into localStorage, which is written at once. The next
+// visit takes the copy back and stores it in IndexedDB.
+var gearfallClosingKey = 'gearfall-save-on-close';
+
 function gearfallStoreAtOnce() {
-  var db = IDBFS.dbs['/save'];
   var signature = gearfallSaveSignature();
-  // Not read yet (nothing of this visit to keep), or this very folder was already written so.
-  if (!db || signature === gearfallSave.closing) return;
+  if (!IDBFS.dbs['/save'] || signature === gearfallSave.closing) return;  // not read yet, or done
   try {
-    var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
-    var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
-    var files = gearfallSaveFiles();
-    files.sort().forEach(function (path) {
-      IDBFS.loadLocalEntry(path, function (error, entry) { if (!error) store.put(entry, path); });
+    var files = {};
+    gearfallSaveFiles().forEach(function (path) {
+      var stat = FS.stat(path);
+      if (!FS.isFile(stat.mode)) return;
+      var bytes = FS.readFile(path), text = '';
+      for (var i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
+      files[path] = {mtime: stat.mtime.getTime(), data: btoa(text)};
     });
-    gearfallSave.stored.forEach(function (path) {
-      if (files.indexOf(path) < 0) store.delete(path);  // a file the game removed since
-    });
-    transaction.onerror = function (event) {
-      console.warn('gearfall: the save could not be stored as the page closed: ' + transaction.error);
-      event.preventDefault();
-    };
-    if (transaction.commit) transaction.commit();
-    gearfallSave.stored = files;
-    gearfallSave.signature = gearfallSave.closing = signature;
-    console.info('gearfall: save stored as the page closed');
+    localStorage.setItem(gearfallClosingKey, JSON.stringify(files));
+    gearfallSave.closing = signature;
+    console.info('gearfall: save kept as the page closed');
   } catch (error) {
-    console.warn('gearfall: the save could not be stored as the page closed: ' + error);
+    console.warn('gearfall: the save could not be kept as the page closed: ' + error);
   }
+}
+
+// Puts a copy kept by a closing page back in the save folder; true when there was one.
+function gearfallTakeClosingCopy() {
+  var kept = null;
+  try {
+    kept = JSON.parse(localStorage.getItem(gearfallClosingKey) || 'null');
+  } catch (error) {
+    console.warn('gearfall: the save kept at the last close is unreadable and left aside: ' + error);
+  }
+  if (!kept) return false;
+  gearfallSaveFiles().forEach(function (path) {  // the folder as it was at the close
+    if (!kept[path] && FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+  });
+  Object.keys(kept).forEach(function (path) {
+    if (path.indexOf('/save/') !== 0) return;
+    FS.mkdirTree(PATH.dirname(path));
+    var text = atob(kept[path].data), bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    FS.writeFile(path, bytes);
+    FS.utime(path, kept[path].mtime, kept[path].mtime);
+  });
+  console.info('gearfall: the save kept at the last close is back');
+  return true;
 }
 
 function gearfallPageClosing() {
