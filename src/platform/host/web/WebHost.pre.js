@@ -96,7 +96,8 @@ function gearfallStoreAtOnce() {
     localStorage.setItem(gearfallClosingKey, JSON.stringify(files));
     gearfallSave.closing = signature;
     console.info('gearfall: save kept as the page closed');
-  } catch (error) {
+  } catch (error) {  // over the storage's quota, say: an older copy must not come back
+    localStorage.removeItem(gearfallClosingKey);
     console.warn('gearfall: the save could not be kept as the page closed: ' + error);
   }
 }
