@@ -154,7 +154,6 @@ BUY = ("ui", "Win_MainWindow/Root/btnBuy")
 STORE_GEAR = ("ui", "Win_GearStoreWindow/Root/bg/List/Object_1/DragRange")
 # A script of no commands: the game then places cells as script targets, which the touches
 # below aim at, and plays nothing itself.
-ADDRESS = []  # the local server's, once started
 TOUCHED = "/?" + urllib.parse.urlencode({"script": "# played by touches\n"})
 
 
@@ -220,21 +219,21 @@ def bought(page):
     return page.save().get("BuyTime_SAVE_KEY_W0_TBall", {}).get("value")
 
 
-def phone_browser(chromium, play):
-    """play(browser, page) on a phone-sized page of the game, in a browser of its own (a new game)."""
+def phone_browser(chromium, address, play):
+    """play(browser, page, address) on a phone-sized page of the game, in a browser of its own (a new game)."""
     profile = tempfile.mkdtemp(prefix="gearfall-chromium-")
     browser = Browser(chromium, profile)
     try:
         page = phone_page(browser)
-        page.navigate(f"http://{ADDRESS[0]}{TOUCHED}")
+        page.navigate(f"http://{address}{TOUCHED}")
         page.wait_for("game state: Battle", 120)
-        play(browser, page)
+        play(browser, page, address)
     finally:
         browser.close()
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def touch_play(browser, page):
+def touch_play(browser, page, address):
     width = page.evaluate("document.getElementById('canvas').width")
     assert width == PHONE["width"] * PHONE["deviceScaleFactor"], f"the canvas is {width} pixels wide"
     buy(page, cell(1, 1))
@@ -271,7 +270,7 @@ LEAVE_ON_PURCHASE = """new Promise(left => { function look() {
 def leave_at_once(how):
     """Buys, then leaves the page at once: no hide comes first, so only the closing page's own
     write can keep the gear."""
-    def play(browser, page):
+    def play(browser, page, address):
         buy(page, cell(1, 1), wait=0)
         leave = "location.href = 'about:blank'" if how == "navigate" else ""
         try:
@@ -284,18 +283,18 @@ def leave_at_once(how):
             page = phone_page(browser)
         else:
             wait_until(lambda: page.evaluate("location.href") == "about:blank", 20, "the page was not left", page)
-        page.navigate(f"http://{ADDRESS[0]}{TOUCHED}")
+        page.navigate(f"http://{address}{TOUCHED}")
         page.wait_for("game state: Battle", 120)
         assert board(page.save()) == [(1, 1)] and bought(page) == 1, \
             f"after a purchase and a page {how} the board holds {board(page.save())}, bought {bought(page)}"
     return play
 
 
-def check_phone(chromium, passed):
-    phone_browser(chromium, touch_play)
+def check_phone(chromium, address, passed):
+    phone_browser(chromium, address, touch_play)
     passed.append("phone: touches buy a gear and move it, a second finger moves nothing")
     for how in ("navigate", "close"):
-        phone_browser(chromium, leave_at_once(how))
+        phone_browser(chromium, address, leave_at_once(how))
         passed.append(f"phone: a purchase right before a page {how} is kept")
 
 
@@ -324,14 +323,13 @@ def main():
     out = pathlib.Path(a.out or tempfile.mkdtemp(prefix="gearfall-web-"))
     out.mkdir(parents=True, exist_ok=True)
     server, address = start_server(a.site)
-    ADDRESS[:] = [address]
     profile = tempfile.mkdtemp(prefix="gearfall-chromium-")
     browser = Browser(a.chromium, profile)
     failed = 0
     passed = []
     try:
         passed += run_checks(Page(browser), address, out)
-        check_phone(a.chromium, passed)
+        check_phone(a.chromium, address, passed)
         passed.append(check_without_webgl(a.chromium, address))
     except AssertionError as e:
         print(f"FAIL: {e}")
