@@ -3,7 +3,9 @@
 reaches the battle state, a purchase scripted in the page address puts a gear on the board, the
 save reaches IndexedDB when the page is hidden, a reload brings the gear back, the shaders
 compile as GLSL ES 3.00, a file that is not a save is refused, the picture is not flat, and a
-browser without WebGL gets the page's message.
+browser without WebGL gets the page's message. On a phone-sized page (pixel ratio 3, touch) real
+touches buy a gear and move it, a second finger during a drag moves nothing, and a purchase
+followed at once by leaving or closing the page is there on the next load.
 Usage: browser_test.py SITE_DIR [--chromium PATH] [--out DIR]"""
 import argparse
 import base64
@@ -147,6 +149,155 @@ def run_checks(page, address, out):
     return passed
 
 
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
+BUY = ("ui", "Win_MainWindow/Root/btnBuy")
+STORE_GEAR = ("ui", "Win_GearStoreWindow/Root/bg/List/Object_1/DragRange")
+# A script of no commands: the game then places cells as script targets, which the touches
+# below aim at, and plays nothing itself.
+TOUCHED = "/?" + urllib.parse.urlencode({"script": "# played by touches\n"})
+
+
+def phone_page(browser):
+    page = Page(browser)
+    browser.send("Emulation.setDeviceMetricsOverride", PHONE, page.session)
+    browser.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, page.session)
+    return page
+
+
+def cell(x, y):
+    return ("cell", f"{x} {y}")
+
+
+def target(page, where, timeout=20):
+    """A script target's place in CSS pixels, once the game shows it."""
+    found = []
+
+    def there():
+        words = page.evaluate(f"Module.ccall('gearfall_target', 'string', ['string', 'string'], "
+                              f"{json.dumps(list(where))})")
+        found[:] = [float(v) / PHONE["deviceScaleFactor"] for v in words.split()]
+        return bool(found)
+    wait_until(there, timeout, f"{where} not on the screen", page)
+    return tuple(found)
+
+
+def touch(page, kind, fingers, wait=0.05):
+    """fingers: {id: (x, y)}, every finger that is down after this event; then a frame or so,
+    as fingers are not instant."""
+    points = [{"x": x, "y": y, "id": i} for i, (x, y) in fingers.items()]
+    page.browser.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}, page.session)
+    page.browser.pump(wait)
+
+
+def slide(page, fingers, finger, to, steps=8):
+    """Moves one finger to to in steps, the others staying where they are."""
+    x0, y0 = fingers[finger]
+    for k in range(1, steps + 1):
+        fingers[finger] = (x0 + (to[0] - x0) * k / steps, y0 + (to[1] - y0) * k / steps)
+        touch(page, "touchMove", fingers)
+
+
+def drag(page, start, end, wait=0.05):
+    fingers = {1: start}
+    touch(page, "touchStart", fingers)
+    slide(page, fingers, 1, end)
+    touch(page, "touchEnd", {}, wait)
+
+
+def buy(page, where, wait=0.05):
+    """Taps Buy and drags the store's first gear onto a cell, with touches; wait: how long to
+    let the game run after the gear is dropped."""
+    at = target(page, BUY)
+    touch(page, "touchStart", {1: at})
+    touch(page, "touchEnd", {})
+    target(page, STORE_GEAR)
+    page.browser.pump(1)  # the store window slides in
+    drag(page, target(page, STORE_GEAR), target(page, where), wait)
+
+
+def bought(page):
+    return page.save().get("BuyTime_SAVE_KEY_W0_TBall", {}).get("value")
+
+
+def phone_browser(chromium, address, play):
+    """play(browser, page, address) on a phone-sized page of the game, in a browser of its own (a new game)."""
+    profile = tempfile.mkdtemp(prefix="gearfall-chromium-")
+    browser = Browser(chromium, profile)
+    try:
+        page = phone_page(browser)
+        page.navigate(f"http://{address}{TOUCHED}")
+        page.wait_for("game state: Battle", 120)
+        play(browser, page, address)
+    finally:
+        browser.close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def touch_play(browser, page, address):
+    width = page.evaluate("document.getElementById('canvas').width")
+    assert width == PHONE["width"] * PHONE["deviceScaleFactor"], f"the canvas is {width} pixels wide"
+    buy(page, cell(1, 1))
+    wait_until(lambda: board(page.save()) == [(1, 1)], 20, "no gear on (1, 1) after a touch purchase", page)
+    assert bought(page) == 1, f"the touch purchase was counted {bought(page)} times"
+    drag(page, target(page, cell(1, 1)), target(page, cell(1, 0)))
+    wait_until(lambda: board(page.save()) == [(1, 0)], 20, "the gear did not follow a touch drag", page)
+
+    # A second finger lands and slides while the first one drags: the first finger still owns
+    # the drag and drops where it lifts.
+    fingers = {1: target(page, cell(1, 0))}
+    touch(page, "touchStart", fingers)
+    slide(page, fingers, 1, target(page, cell(2, 0)), steps=4)
+    fingers[2] = target(page, cell(3, 0))
+    touch(page, "touchStart", fingers)
+    slide(page, fingers, 2, target(page, cell(2, 2)))
+    del fingers[2]
+    touch(page, "touchMove", fingers)  # the second finger lifts
+    slide(page, fingers, 1, target(page, cell(3, 1)), steps=4)
+    touch(page, "touchEnd", {})
+    wait_until(lambda: board(page.save()) == [(3, 1)], 20,
+               f"with a second finger the drag ended with {board(page.save())}", page)
+
+
+# Waits for the game's frame that counts the purchase and leaves the page in that same task
+# (or, for a close, at once after it), before the frame's own write to IndexedDB can finish.
+LEAVE_ON_PURCHASE = """new Promise(left => { function look() {
+  var save = JSON.parse(Module.ccall('gearfall_save_json', 'string', [], []));
+  if ((save.BuyTime_SAVE_KEY_W0_TBall || {}).value !== 1) return requestAnimationFrame(look);
+  LEAVE; left(true);
+} look(); })"""
+
+
+def leave_at_once(how):
+    """Buys, then leaves the page at once: no hide comes first, so only the closing page's own
+    write can keep the gear."""
+    def play(browser, page, address):
+        buy(page, cell(1, 1), wait=0)
+        leave = "location.href = 'about:blank'" if how == "navigate" else ""
+        try:
+            page.evaluate(LEAVE_ON_PURCHASE.replace("LEAVE", leave))
+        except RuntimeError as e:  # the page left before it could answer
+            if "navigated or closed" not in str(e):
+                raise
+        if how == "close":
+            browser.send("Page.close", session=page.session)
+            page = phone_page(browser)
+        else:
+            wait_until(lambda: page.evaluate("location.href") == "about:blank", 20, "the page was not left", page)
+        page.navigate(f"http://{address}{TOUCHED}")
+        page.wait_for("game state: Battle", 120)
+        assert board(page.save()) == [(1, 1)] and bought(page) == 1, \
+            f"after a purchase and a page {how} the board holds {board(page.save())}, bought {bought(page)}"
+    return play
+
+
+def check_phone(chromium, address, passed):
+    phone_browser(chromium, address, touch_play)
+    passed.append("phone: touches buy a gear and move it, a second finger moves nothing")
+    for how in ("navigate", "close"):
+        phone_browser(chromium, address, leave_at_once(how))
+        passed.append(f"phone: a purchase right before a page {how} is kept")
+
+
 def check_without_webgl(chromium, address):
     """A browser with WebGL switched off gets the page's message, not a blank page."""
     profile = tempfile.mkdtemp(prefix="gearfall-chromium-")
@@ -177,7 +328,8 @@ def main():
     failed = 0
     passed = []
     try:
-        passed = run_checks(Page(browser), address, out)
+        passed += run_checks(Page(browser), address, out)
+        check_phone(a.chromium, address, passed)
         passed.append(check_without_webgl(a.chromium, address))
     except AssertionError as e:
         print(f"FAIL: {e}")

@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/TargetResolvers.h"
 #include "platform/host/PngFile.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
@@ -14,7 +15,10 @@
 
 #include <glm/common.hpp>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace gf {
 namespace {
@@ -81,8 +85,12 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   WebHost& host = *Self(data);
-  host.Queue({WebHost::EventKind::Focus, false, 0, {}, !e->hidden});
-  if (e->hidden) host.RunHiddenFrame();
+  if (!e->hidden) {
+    host.Queue({WebHost::EventKind::Focus, false, 0, {}, true});
+    return EM_FALSE;
+  }
+  host.RunHiddenFrame("The page is hidden: the game saves");
+  WebSyncSaveNow();
   return EM_FALSE;
 }
 
@@ -110,6 +118,23 @@ EMSCRIPTEN_KEEPALIVE double gearfall_render_ms() { return MeanCost(renderCosts);
 EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return frameCount; }
 
 EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
+
+// The page is being closed or left (pagehide, beforeunload; WebHost.pre.js): the game saves
+// now, and the page keeps a copy of the save folder before this event is over.
+EMSCRIPTEN_KEEPALIVE void gearfall_page_closing() { WebHost::PageClosing(); }
+
+// Where a script target ("ui", "Win_MainWindow/Root/btnBuy"; "cell", "1 1") is on the
+// screen, as "X Y" in drawable pixels; "" when it is not there. For driving the page with real
+// pointer events.
+EMSCRIPTEN_KEEPALIVE const char* gearfall_target(const char* kind, const char* words) {
+  static std::string answer;
+  std::vector<std::string> args;
+  std::istringstream list(words);
+  for (std::string word; list >> word;) args.push_back(word);
+  const std::optional<glm::vec2> at = script::ResolveTarget(kind, args);
+  answer = at ? std::to_string(at->x) + " " + std::to_string(at->y) : std::string();
+  return answer.c_str();
+}
 
 }  // extern "C"
 
@@ -143,6 +168,10 @@ void WebHost::StopFrames() {
 
 void WebHost::ResumeFrames() {
   if (current_) current_->stopped_ = false;
+}
+
+void WebHost::PageClosing() {
+  if (current_) current_->RunHiddenFrame("The page is closing: the game saves");
 }
 
 WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
@@ -254,10 +283,10 @@ void WebHost::StepFrame() {
 }
 
 // A hidden page gets no animation frames, so its focus loss is played out at once.
-void WebHost::RunHiddenFrame() {
-  log::Info("The page is hidden: the game saves");
+void WebHost::RunHiddenFrame(const char* why) {
+  log::Info("{0}", why);
+  Queue({EventKind::Focus, false, 0, {}, false});
   StepFrame();
-  WebSyncSaveNow();
 }
 
 }  // namespace gf

@@ -3,7 +3,8 @@
 // arrive and fed to the game at the start of the next frame; navigator.languages are the
 // preferred locales; the page being hidden or shown is focus loss or gain. The browser owns the
 // frame loop (one frame per animation frame); the save folder is kept in IndexedDB by the page
-// (WebHost.pre.js), written back whenever a file in it changes and when the page is hidden.
+// (WebHost.pre.js), written back whenever a file in it changes and when the page is hidden; a
+// page that is closed or left also copies it into localStorage at once, for the next visit.
 #pragma once
 
 #include "platform/Host.h"
@@ -46,8 +47,11 @@ class WebHost final : public Host {
     bool focus = false;   // EventKind::Focus: true when the page is shown again
   };
   void Queue(const Event& event) { events_.push_back(event); }
-  // The page was hidden: the game hears it and saves now, as no frame may come until it is shown.
-  void RunHiddenFrame();
+  // The page was hidden or is closing: the game hears of the focus loss and saves now, as no
+  // frame may come until it is shown. why is logged.
+  void RunHiddenFrame(const char* why);
+  // The page is being closed or left: the hidden frame, on the current host if there is one.
+  static void PageClosing();
   float PixelRatio() const;
   // Holds the frames (a save is being replaced and the page reloads) and lets them go on again.
   static void StopFrames();
