@@ -49,38 +49,6 @@ TEST(KeyValueStoreJson, TextThatIsNotUtf8ExportsAsHexAndImportsBack) {
   EXPECT_EQ(target.GetString("nul"), nul);
 }
 
-// Keys the database would cut at a NUL, escapes that do not decode, and two names for one key are
-// refused before anything changes.
-TEST(KeyValueStoreJson, ImportRefusesKeysTheStoreCannotHoldBack) {
-  struct Case {
-    const char* doc;
-    const char* error;
-  };
-  const Case cases[] = {
-      {R"({"0_Gold\u0000": {"type": "string", "value": "9"}})",
-       R"(key "0_Gold\u0000" holds a NUL byte)"},
-      {R"({"bytes:305f476f6c6400": {"type": "string", "value": "9"}})",
-       R"(key "bytes:305f476f6c6400" holds a NUL byte)"},
-      {R"({"bytes:6": {"type": "int", "value": 1}})", R"(key "bytes:6" is not "bytes:" followed)"},
-      {R"({"bytes:zz": {"type": "int", "value": 1}})", R"(key "bytes:zz" is not "bytes:" followed)"},
-      {R"({"k": {"type": "bytes", "value": "f"}})", R"(key "k" "bytes" value is not hexadecimal)"},
-      {R"({"k": {"type": "bytes", "value": 15}})", R"(key "k" "bytes" value is not hexadecimal)"},
-      {R"({"ab": {"type": "int", "value": 1}, "bytes:6162": {"type": "int", "value": 2}})",
-       R"(key "bytes:6162" names a key that is already in the document)"},
-  };
-  KeyValueStore store;
-  store.OpenInMemory();
-  store.Set("0_Gold", std::string("5"));
-  const auto before = store.Export();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.doc);
-    std::string error;
-    EXPECT_FALSE(store.Import(nlohmann::json::parse(c.doc), error));
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    EXPECT_EQ(store.Export(), before);
-  }
-}
-
 class ExportFileTest : public ::testing::Test {
  protected:
   TempDir dir;

@@ -311,6 +311,17 @@ TEST_F(KeyValueStoreTest, InvalidImportChangesNothingAndSaysWhere) {
       {R"({"k": {"type": "float", "value": "1"}})", "key \"k\" \"float\" value"},
       {R"({"k": {"type": "float", "value": 1e300}})", "key \"k\" \"float\" value"},
       {R"({"k": {"type": "string", "value": 3}})", "key \"k\" \"string\" value"},
+      // Keys the database would cut at a NUL, escapes that do not decode, two names for one key.
+      {R"({"0_Gold\u0000": {"type": "string", "value": "9"}})",
+       R"(key "0_Gold\u0000" holds a NUL byte)"},
+      {R"({"bytes:305f476f6c6400": {"type": "string", "value": "9"}})",
+       R"(key "bytes:305f476f6c6400" holds a NUL byte)"},
+      {R"({"bytes:6": {"type": "int", "value": 1}})", R"(key "bytes:6" is not "bytes:" followed)"},
+      {R"({"bytes:zz": {"type": "int", "value": 1}})", R"(key "bytes:zz" is not "bytes:" followed)"},
+      {R"({"k": {"type": "bytes", "value": "f"}})", R"(key "k" "bytes" value is not hexadecimal)"},
+      {R"({"k": {"type": "bytes", "value": 15}})", R"(key "k" "bytes" value is not hexadecimal)"},
+      {R"({"ab": {"type": "int", "value": 1}, "bytes:6162": {"type": "int", "value": 2}})",
+       R"(key "bytes:6162" names a key that is already in the document)"},
   };
   KeyValueStore store;
   ASSERT_TRUE(store.Open(file));
