@@ -1,11 +1,11 @@
 // Gearfall's command line: picks the host, opens the save, creates the entry behaviour and runs
-// the frame loop; "save export" and "save import FILE" work on the store without playing, as do
-// "save backups" and "save restore NAME".
+// the frame loop, or hands a "save" subcommand to SaveCommands.
 
 #include "app/Autoplay.h"
 #include "app/CountingAllocator.h"
 #include "app/Launch.h"
 #include "app/RunReport.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptTargets.h"
 #include "persistence/SaveBackups.h"
 #include "platform/Clock.h"
@@ -14,11 +14,9 @@
 #include "platform/GameObject.h"
 #include "platform/InputScript.h"
 #include "platform/InstallLayout.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "platform/SaveFolderLock.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/host/web/WebHost.h"
 #else
@@ -35,9 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -49,14 +44,12 @@ struct Options {
   std::optional<double> seconds;
   float dt = 1.0f / 60.0f;
   std::string size = "540x960";
-  std::string saveDir;
+  SaveCommandOptions saveCommand;  // --save-dir and the save subcommands'
   std::optional<uint64_t> seed;
   std::optional<int64_t> clock;
   std::string logLevel = "info";
   std::string screenshot;
   std::string assets;
-  std::string importFile;
-  std::string backupName;
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
@@ -68,7 +61,6 @@ struct Options {
   double statsSkip = 0.0;
 };
 
-constexpr const char* kDatabaseName = "save.db";
 // Longer runs overflow the frame count at the smallest frame time; 10^9 s is over 30 years.
 constexpr double kMaxRunSeconds = 1e9;
 
@@ -116,162 +108,6 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
     return false;
   out = {w, h};
   return true;
-}
-
-// The save commands open no window: without a host they work on the desktop game's save.
-std::filesystem::path SaveFolder(const Options& o, gf::Host* host) {
-  if (!o.saveDir.empty()) return o.saveDir;
-#ifdef __EMSCRIPTEN__
-  return host != nullptr ? host->PrefPath() : gf::WebHost::kSaveFolder;
-#else
-  return host != nullptr ? host->PrefPath() : gf::SdlGlHost::DevicePrefPath();
-#endif
-}
-
-// Makes the save folder; false with a message when there is no usable one.
-bool MakeSaveFolder(const std::filesystem::path& folder) {
-  if (folder.empty()) {
-    gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    gf::log::Error("cannot create the save folder {0}: {1}", folder.string(), ec.message());
-    return false;
-  }
-  return true;
-}
-
-// Opens the store in the save folder: nothing when there is no usable folder, else whether the
-// save could be read (when not, the store says why and works in memory).
-std::optional<bool> OpenStore(const std::filesystem::path& folder) {
-  if (!MakeSaveFolder(folder)) return std::nullopt;
-  return gf::KeyValueStore::Get().Open(folder / kDatabaseName);
-}
-
-// Takes the save folder for this process; false with a message when another game has it.
-bool LockSaveFolder(const std::filesystem::path& folder, gf::SaveFolderLock& lock) {
-  if (!MakeSaveFolder(folder)) return false;
-  std::string why;
-  if (!lock.Acquire(folder, why)) {
-    gf::log::Error("{0}", why);
-    return false;
-  }
-  if (!why.empty()) gf::log::Warn("{0}", why);
-  return true;
-}
-
-// Reads the save without opening it for the game, so that a damaged one is reported, not
-// replaced by a fresh one.
-int ExportSave(const Options& o) {
-  const std::filesystem::path folder = SaveFolder(o, nullptr);
-  if (folder.empty()) {
-    std::cerr << "no save folder to export: the platform gives none; pass --save-dir DIR\n";
-    return 1;
-  }
-  std::string error;
-  const std::optional<nlohmann::ordered_json> doc =
-      gf::KeyValueStore::ExportFile(folder / kDatabaseName, error);
-  if (!doc) {
-    std::cerr << "cannot export the save: " << error << "\n";
-    return 1;
-  }
-  std::cout << doc->dump(2) << "\n" << std::flush;
-  if (!std::cout) {
-    std::cerr << "cannot write the export\n";
-    return 1;
-  }
-  return 0;
-}
-
-// The backups of the save commands' save; nothing, with a message, without a save folder.
-std::optional<SaveBackups> Backups(const Options& o) {
-  const std::filesystem::path folder = SaveFolder(o, nullptr);
-  if (folder.empty()) {
-    gf::log::Error("no save folder: the platform gives none; pass --save-dir DIR");
-  }
-  return folder.empty() ? std::nullopt : std::optional(SaveBackups(folder / kDatabaseName));
-}
-
-int ListBackups(const Options& o) {
-  const std::optional<SaveBackups> backups = Backups(o);
-  if (!backups) return 1;
-  const std::vector<SaveBackup> found = backups->List();
-  if (found.empty()) std::cerr << "no backups in " << backups->folder().string() << "\n";
-  for (const SaveBackup& b : found) std::cout << DescribeBackup(b) << "\n";
-  return 0;
-}
-
-int RestoreSave(const Options& o) {
-  gf::SaveFolderLock lock;  // a game playing from the folder would write over the restore
-  if (!LockSaveFolder(SaveFolder(o, nullptr), lock)) return 1;
-  std::optional<SaveBackups> backups = Backups(o);
-  std::string error;
-  if (!backups) return 1;
-  if (!backups->Restore(o.backupName, error)) {
-    std::cerr << error << "; the save is unchanged\n";
-    return 1;
-  }
-  std::cerr << "restored " << o.backupName << "\n";
-  return 0;
-}
-
-// An import file larger than this is refused: a whole save is a few kilobytes, and reading and
-// parsing take several times the file's size in memory.
-constexpr size_t kMaxImportBytes = 16 << 20;
-
-// The file's text, or nothing with the reason; never reads more than the limit and one byte.
-std::optional<std::string> ReadImportFile(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file;
-    return std::nullopt;
-  }
-  std::string text;
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxImportBytes) {
-      error = fmt::format("{} is larger than the import limit of {} MiB ({} bytes)", file,
-                          kMaxImportBytes >> 20, kMaxImportBytes);
-      return std::nullopt;
-    }
-  }
-  if (in.bad()) {
-    error = "cannot read " + file;
-    return std::nullopt;
-  }
-  return text;
-}
-
-int ImportSave(const Options& o) {
-  std::string error;
-  const std::optional<std::string> text = ReadImportFile(o.importFile, error);
-  if (!text) {
-    std::cerr << error << "; the save is unchanged\n";
-    return 1;
-  }
-  const auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded()) {
-    std::cerr << o.importFile << " is not valid JSON; the save is unchanged\n";
-    return 1;
-  }
-  gf::SaveFolderLock lock;  // a game playing from the folder would write over the import
-  if (!LockSaveFolder(SaveFolder(o, nullptr), lock)) return 1;
-  std::optional<SaveBackups> backups = Backups(o);
-  if (!backups) return 1;
-  if (!backups->MakeBefore("import", error)) {
-    std::cerr << "the save could not be backed up first (" << error << "); it is unchanged\n";
-    return 1;
-  }
-  if (OpenStore(SaveFolder(o, nullptr)) != true) return 1;
-  if (!gf::KeyValueStore::Get().Import(doc, error)) {
-    std::cerr << o.importFile << ": " << error << "; the save is unchanged\n";
-    return 1;
-  }
-  std::cerr << "imported " << o.importFile << "\n";
-  return 0;
 }
 
 std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
@@ -335,7 +171,7 @@ int Play(const Options& o) {
     gf::log::Error("no window could be opened; try --headless");
     return 1;
   }
-  const std::filesystem::path saveFolder = SaveFolder(o, s.host.get());
+  const std::filesystem::path saveFolder = SaveFolder(o.saveCommand, s.host.get());
   gf::SaveFolderLock lock;  // held until the store has closed, at the end of Play
   if (!LockSaveFolder(saveFolder, lock)) return 1;
   SaveBackups(saveFolder / kDatabaseName).MakeDaily();
@@ -379,7 +215,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Validator(CheckRunSeconds, "SECONDS"));
   cli.add_option("--dt", o.dt, "Headless frame time in seconds")->check(CLI::Range(0.0001f, 0.3333f));
   cli.add_option("--size", o.size, "Window or frame size WxH")->capture_default_str();
-  cli.add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
+  cli.add_option("--save-dir", o.saveCommand.saveDir, "Folder of the save (default: the platform's)");
   cli.add_option("--seed", o.seed, "Seed of the random generator");
   cli.add_option("--clock", o.clock, "Stop the wall clock at these UTC seconds, for replays")
       ->check(CLI::NonNegativeNumber);
@@ -405,13 +241,13 @@ int main(int argc, char** argv) {
   CLI::App* save = cli.add_subcommand("save", "Work on the save without playing")->require_subcommand(1);
   CLI::App* exportCmd = save->add_subcommand("export", "Print the whole save as JSON");
   CLI::App* importCmd = save->add_subcommand("import", "Replace the save with a JSON file");
-  importCmd->add_option("FILE", o.importFile, "The file, in the form export prints")->required();
+  importCmd->add_option("FILE", o.saveCommand.importFile, "The file, in the form export prints")->required();
   CLI::App* backupsCmd = save->add_subcommand("backups", "List the save's backups, newest first");
   CLI::App* restoreCmd =
       save->add_subcommand("restore", "Bring a backup back (the save is backed up first)");
-  restoreCmd->add_option("NAME", o.backupName, "A name that \"save backups\" lists")->required();
+  restoreCmd->add_option("NAME", o.saveCommand.backupName, "A name that \"save backups\" lists")->required();
   for (CLI::App* sub : {save, exportCmd, importCmd, backupsCmd, restoreCmd}) {
-    sub->add_option("--save-dir", o.saveDir, "Folder of the save (default: the platform's)");
+    sub->add_option("--save-dir", o.saveCommand.saveDir, "Folder of the save (default: the platform's)");
   }
 
   CLI11_PARSE(cli, argc, argv);
@@ -422,9 +258,9 @@ int main(int argc, char** argv) {
 
   if (o.clock) gf::SetClock(gf::StoppedClock(*o.clock));
   if (o.autoplay) o.headless = true;
-  if (exportCmd->parsed()) return ExportSave(o);
-  if (backupsCmd->parsed()) return ListBackups(o);
-  if (restoreCmd->parsed()) return RestoreSave(o);
-  if (importCmd->parsed()) return ImportSave(o);
+  if (exportCmd->parsed()) return ExportSave(o.saveCommand);
+  if (backupsCmd->parsed()) return ListBackups(o.saveCommand);
+  if (restoreCmd->parsed()) return RestoreSave(o.saveCommand);
+  if (importCmd->parsed()) return ImportSave(o.saveCommand);
   return Play(o);
 }
