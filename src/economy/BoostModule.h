@@ -21,10 +21,11 @@ class BoostModule : public Singleton<BoostModule> {
   void OnSaveGame(const MsgArgs& obj);
 
   float BoostMul() const { return InBoost() ? 2.0f : 1.0f; }
-  bool InBoost() const { return ContinueTimer > 0.0f; }
+  bool InBoost() const { return ContinueTimer > 0.0; }
   // Adds Time seconds (extending a running boost).
   void StartBoost(float Time);
 
   // May end slightly below 0 when a boost runs out mid-frame.
-  float ContinueTimer = 0.0f;
+  // Double, though saved as a float: a float above about six days stops counting 60 Hz frames.
+  double ContinueTimer = 0.0;
 };

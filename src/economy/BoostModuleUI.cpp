@@ -63,7 +63,7 @@ void BoostModuleUI::Update(float dt) {
   LogBiggerTime = n;
 }
 
-float BoostModuleUI::GetCurTime() const { return BoostModule::Instance().ContinueTimer; }
+float BoostModuleUI::GetCurTime() const { return static_cast<float>(BoostModule::Instance().ContinueTimer); }
 
 int32_t BoostModuleUI::GetCurBiggetTime(float t) {
   if (t < Hour) return ToShownNumber(std::ceil(t / 60.0f));

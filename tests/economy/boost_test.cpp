@@ -56,6 +56,14 @@ TEST_F(BoostTest, BuyingAgainExtendsTheBoost) {
   EXPECT_NEAR(Left(), 3500.0f, 0.01f);
 }
 
+TEST_F(BoostTest, AMonthOfBoostCountsDownFrameByFrame) {
+  Start();
+  BoostModule::Instance().StartBoost(30.0f * 86400.0f);
+  const double before = BoostModule::Instance().ContinueTimer;
+  Play(60.0f, 1.0f / 60.0f);
+  EXPECT_NEAR(before - BoostModule::Instance().ContinueTimer, 60.0, 0.5);
+}
+
 TEST_F(BoostTest, TimeClosedIsTakenOffAtTheNextStart) {
   struct Case {
     int64_t closed;

@@ -40,7 +40,10 @@ std::optional<int64_t> FramesForSeconds(std::optional<double> seconds, float dt)
               *seconds);
     return std::nullopt;
   }
-  return static_cast<int64_t>(std::ceil(*seconds / dt - 1e-4));
+  const double frames = std::ceil(*seconds / dt - 1e-4);
+  // Beyond int64's range the cast is undefined; such a run is as good as endless.
+  if (frames >= 9.2e18) return std::nullopt;
+  return static_cast<int64_t>(frames);
 }
 
 std::optional<int64_t> EarlierLimit(std::optional<int64_t> a, std::optional<int64_t> b) {
