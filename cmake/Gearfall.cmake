@@ -34,3 +34,16 @@ function(gearfall_add_bench name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE gearfall_game benchmark::benchmark)
 endfunction()
+
+# gearfall_rasterise(SVG PNG SIZE) — a build rule that draws SVG as a SIZE-pixel square PNG.
+function(gearfall_rasterise svg png size)
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  get_filename_component(dir "${png}" DIRECTORY)
+  file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${svg}")
+  add_custom_command(OUTPUT "${png}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o "${png}" "${svg}"
+    DEPENDS "${svg}"
+    COMMENT "Rasterising ${shown} at ${size} px"
+    VERBATIM)
+endfunction()

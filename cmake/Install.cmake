@@ -31,12 +31,7 @@ set(iconSvg "${PROJECT_SOURCE_DIR}/packaging/gearfall.svg")
 set(iconPngs)
 foreach(size ${GEARFALL_ICON_SIZES})
   set(png "${PROJECT_BINARY_DIR}/packaging/icons/${size}x${size}/gearfall.png")
-  add_custom_command(OUTPUT "${png}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/packaging/icons/${size}x${size}"
-    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o "${png}" "${iconSvg}"
-    DEPENDS "${iconSvg}"
-    COMMENT "Rasterising the application icon at ${size} px"
-    VERBATIM)
+  gearfall_rasterise("${iconSvg}" "${png}" ${size})
   list(APPEND iconPngs "${png}")
   install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
