@@ -141,6 +141,10 @@ GameObject* BuildWheel(Transform* root, int number) {
   shape.spokes = kMotifs[size_t(i)].spokes;
   shape.hubRadius = 0.24f;
   shape.rimWidth = 0.12f;
+  shape.boreRadius = 0.0f;  // the hub plate covers the hub's middle
+  shape.bevel = 0.035f;
+  shape.webRecess = 0.07f;
+  shape.back = false;
   GameObject* wheel = Shape("gear-wheel", root, gf::GearMesh(shape),
                             Metal(fmt::format("Gear_{0:02}", number), kColors[size_t(i)]));
   AddTrim(&wheel->transform(), kMotifs[size_t(i)], shape, kColors[size_t(i)]);
@@ -213,6 +217,7 @@ GameObject* BuildStartGear(Transform* parent) {
   star.arms = 4;
   star.armLength = 0.64f;
   star.armWidth = 0.28f;
+  star.bevel = 0.04f;
   GameObject* turning = Shape("GearStart", &root->transform(), gf::StarMesh(star),
                               Metal("GearStartArms", {1.0f, 0.76f, 0.28f, 1.0f}));
   Shape("cap", &turning->transform(), gf::CylinderMesh({0.12f, 0.36f, 24}),

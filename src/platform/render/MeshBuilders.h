@@ -24,7 +24,10 @@ struct GearShape {
   float hubRadius = 0.22f;
   float boreRadius = 0.07f;  // 0: no hole
   int spokes = 0;            // 0: a solid wheel
-  float rimWidth = 0.1f;     // ring inside the teeth, with spokes only
+  float rimWidth = 0.1f;     // ring inside the teeth, with spokes or a web
+  float bevel = 0.0f;        // chamfer round the front edges of the teeth, rim and hub
+  float webRecess = 0.0f;    // without spokes: how far the web inside the rim sits below it
+  bool back = true;          // false: no back faces, for a wheel only ever seen from the front
 };
 
 struct StarShape {
@@ -33,6 +36,7 @@ struct StarShape {
   float armWidth = 0.3f;
   float thickness = 0.22f;
   float hubRadius = 0.24f;
+  float bevel = 0.0f;  // chamfer round the front edges
 };
 
 struct CylinderShape {
@@ -45,6 +49,10 @@ struct SphereShape {
   float radius = 0.5f;
   int segments = 32;  // around y
   int rings = 16;     // pole to pole
+  // Below 1: a lens, the half facing the camera squashed along z to this share of its depth,
+  // with a sphere's normals, so it shades as a ball; lenses a hair apart in depth never cut
+  // through each other as overlapping spheres do.
+  float depthScale = 1.0f;
 };
 
 struct BoxShape {
@@ -56,6 +64,7 @@ struct RoundedQuadShape {
   float cornerRadius = 0.1f;
   int cornerSegments = 6;
   float depth = 0.0f;  // 0: a single face; otherwise a slab from z = 0 (front) to z = depth
+  float bevel = 0.0f;  // a slab's chamfer round its front edge
 };
 
 struct DiscShape {
