@@ -40,7 +40,7 @@ constexpr gf::SphereShape kBallSphere{kBallRadius, 16, 8};
 // Balls of one depth overlap freely (they never collide with each other), and two spheres cut
 // through each other into half-and-half blobs. Drawn as thin lenses, each model a step deeper
 // than the last one built, overlapping balls stack whole instead.
-constexpr gf::SphereShape kBallLens{kBallRadius, 16, 8, 0.12f};
+constexpr gf::SphereShape kBallLens{kBallRadius, 16, 6, 0.12f};
 constexpr int kDepthSteps = 8;
 constexpr float kDepthStep = 0.035f;
 
@@ -78,7 +78,7 @@ gf::GameObject* BallRoot(const std::string& name, gf::Transform* parent) {
 // A soft halo behind the ball: it glows against the tower's panels.
 void Halo(gf::Transform* ball, const std::string& name, glm::vec4 color) {
   color.a = 0.3f;
-  Shape("halo", ball, gf::DiscMesh({kBallRadius * 1.7f, 0.0f, 24}), Paint(name, {color}, true),
+  Shape("halo", ball, gf::DiscMesh({kBallRadius * 1.7f, 0.0f, 20}), Paint(name, {color}, true),
         {0.0f, 0.0f, 0.25f}, kFaceCamera);
 }
 

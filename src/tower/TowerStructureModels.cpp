@@ -33,10 +33,11 @@ constexpr float kFunnelThickness = 0.12f;
 // Balls kicked across the mouth can climb the far slope; lips at its top keep them in.
 constexpr float kLipTopY = 4.9f;
 
-const Finish kWallFinish{{0.27f, 0.33f, 0.48f, 1.0f}, 0.75f, 0.7f};
+// Light walls and bright rods before a dark back panel, where the glowing balls stand out.
+const Finish kWallFinish{{0.46f, 0.55f, 0.74f, 1.0f}, 0.75f, 0.7f};
 const Finish kTrimFinish{{0.86f, 0.89f, 0.95f, 1.0f}, 0.85f, 0.85f};
-const Finish kPanelFinish{{0.80f, 0.85f, 0.93f, 1.0f}, 0.15f, 0.4f};
-const Finish kPanelAltFinish{{0.74f, 0.80f, 0.90f, 1.0f}, 0.15f, 0.4f};
+const Finish kPanelFinish{{0.17f, 0.21f, 0.31f, 1.0f}, 0.4f, 0.5f};
+const Finish kPanelAltFinish{{0.20f, 0.24f, 0.35f, 1.0f}, 0.4f, 0.5f};
 const Finish kFunnelFinish{{0.98f, 0.74f, 0.20f, 1.0f}, 0.8f, 0.8f};
 
 // A slab from a to b in the x-y plane, solid over the balls' depths, drawn in finish.
@@ -230,13 +231,16 @@ gf::GameObject* BuildLayerObject(int32_t worldType, gf::Transform* parent) {
   BuildFunnel(shape, &root->transform());
   const std::vector<glm::vec2> outlines[2] = {shape.WallOutline(-1.0f, shape.WallLayers()),
                                               shape.WallOutline(1.0f, shape.WallLayers())};
+  std::vector<gf::GameObject*> layers;
   for (int32_t row = 0; row < shape.WallLayers(); ++row) {
     gf::GameObject* layer = BuildLayerPiece(outlines, row, &root->transform());
+    layers.push_back(layer);
     for (const TowerObstacle& obstacle : shape.obstacles) {
       if (obstacle.row == row) AddObstacle(shape, obstacle, &layer->transform());
     }
     // Shown from the layer count that first has this row.
     blocks->ShapeBlock.emplace(row + 1, layer);
   }
+  BuildTowerFoot(&root->transform(), std::move(layers));
   return root;
 }

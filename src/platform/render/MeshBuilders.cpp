@@ -330,6 +330,31 @@ Mesh BuildRoundedQuad(const RoundedQuadShape& s) {
   return m;
 }
 
+// Rings of one point count from the floor's edge out over the face and back down the outside:
+// walked that way, every band's normal points out of the solid.
+Mesh BuildRim(const RimShape& s) {
+  Mesh m;
+  const int segments = std::max(s.cornerSegments, 1);
+  const glm::vec2 inner = s.size - 2.0f * s.width;
+  const float b = std::clamp(s.bevel, 0.0f, 0.25f * std::min(s.width, s.height));
+  // Corner radii stay above 0, so every ring keeps its corners' point count.
+  auto ring = [&](glm::vec2 size, float radius) {
+    return RoundedRect(size, std::max(radius, 1e-3f), segments);
+  };
+  const auto innerEdge = ring(inner, s.innerRadius);
+  const auto innerTop = ring(inner + 2.0f * b, s.innerRadius + b);
+  const auto outerTop = ring(s.size - 2.0f * b, s.cornerRadius - b);
+  const auto outerEdge = ring(s.size, s.cornerRadius);
+  const float face = -s.height;
+  AddBand(m, innerEdge, 0.0f, innerEdge, face + b, kFacingCamera, false);
+  AddBand(m, innerEdge, face + b, innerTop, face, kFacingCamera, false);
+  AddBand(m, innerTop, face, outerTop, face, kFacingCamera, false);
+  AddBand(m, outerTop, face, outerEdge, face + b, kFacingCamera, false);
+  if (s.back > face + b) AddBand(m, outerEdge, face + b, outerEdge, s.back, kFacingCamera, false);
+  if (s.floor) AddCap(m, {innerEdge, 0.0f, 0.0f, 0.0f, kFacingCamera, kBottom}, 0.0f, -kFacingCamera.h);
+  return m;
+}
+
 Mesh BuildDisc(const DiscShape& s) {
   Mesh m;
   AddPrism(m, {Circle(s.outerRadius, s.segments), s.innerRadius, 0.0f, 0.0f, kAroundY, kTop});
@@ -363,6 +388,12 @@ std::shared_ptr<const Mesh> RoundedQuadMesh(const RoundedQuadShape& s) {
   return SharedMesh(fmt::format("roundedquad {} {} {} {} {} {}", s.size.x, s.size.y,
                                 s.cornerRadius, s.cornerSegments, s.depth, s.bevel),
                     [&] { return BuildRoundedQuad(s); });
+}
+std::shared_ptr<const Mesh> RimMesh(const RimShape& s) {
+  return SharedMesh(fmt::format("rim {} {} {} {} {} {} {} {} {} {}", s.size.x, s.size.y,
+                                s.cornerRadius, s.width, s.innerRadius, s.cornerSegments,
+                                s.height, s.back, s.bevel, s.floor),
+                    [&] { return BuildRim(s); });
 }
 std::shared_ptr<const Mesh> DiscMesh(const DiscShape& s) {
   return SharedMesh(fmt::format("disc {} {} {}", s.outerRadius, s.innerRadius, s.segments),

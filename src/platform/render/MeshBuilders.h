@@ -67,6 +67,22 @@ struct RoundedQuadShape {
   float bevel = 0.0f;  // a slab's chamfer round its front edge
 };
 
+// A raised border round a rounded rectangle, lying in the x-y plane like a rounded quad: its
+// face stands height in front of z = 0 (toward the camera), chamfered on both edges, and its
+// inner wall runs back to z = 0, where a floor may close it. A board's frame, or a cell's
+// socket sunk into its tile.
+struct RimShape {
+  glm::vec2 size{1.0f};      // outside
+  float cornerRadius = 0.1f;
+  float width = 0.1f;        // of the border
+  float innerRadius = 0.05f;  // the opening's corners
+  int cornerSegments = 6;
+  float height = 0.1f;
+  float back = 0.0f;         // the outside wall reaches back to this z
+  float bevel = 0.02f;
+  bool floor = false;
+};
+
 struct DiscShape {
   float outerRadius = 0.5f;
   float innerRadius = 0.0f;  // above 0: a ring
@@ -79,6 +95,7 @@ Mesh BuildCylinder(const CylinderShape& shape);
 Mesh BuildSphere(const SphereShape& shape);
 Mesh BuildBox(const BoxShape& shape);
 Mesh BuildRoundedQuad(const RoundedQuadShape& shape);
+Mesh BuildRim(const RimShape& shape);
 // Faces +y only.
 Mesh BuildDisc(const DiscShape& shape);
 
@@ -88,6 +105,7 @@ std::shared_ptr<const Mesh> CylinderMesh(const CylinderShape& shape);
 std::shared_ptr<const Mesh> SphereMesh(const SphereShape& shape);
 std::shared_ptr<const Mesh> BoxMesh(const BoxShape& shape);
 std::shared_ptr<const Mesh> RoundedQuadMesh(const RoundedQuadShape& shape);
+std::shared_ptr<const Mesh> RimMesh(const RimShape& shape);
 std::shared_ptr<const Mesh> DiscMesh(const DiscShape& shape);
 
 }  // namespace gf

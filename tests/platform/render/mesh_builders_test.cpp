@@ -87,6 +87,31 @@ TEST(MeshBuilders, BevelsChamferTheFrontEdge) {
   }
 }
 
+// A rim faces the camera everywhere; its opening's walls face the opening, its outside away.
+TEST(MeshBuilders, RimFacesOutOfItsSolid) {
+  const RimShape shape{{2.0f, 1.6f}, 0.3f, 0.25f, 0.15f, 4, 0.2f, 0.3f, 0.04f, true};
+  const Mesh rim = BuildRim(shape);
+  ExpectWellFormed(rim);
+  int inner = 0, outer = 0;
+  for (size_t t = 0; t < rim.indices.size(); t += 3) {
+    const Vertex& a = rim.vertices[rim.indices[t]];
+    const glm::vec3 c = (a.position + rim.vertices[rim.indices[t + 1]].position + rim.vertices[rim.indices[t + 2]].position) / 3.0f;
+    const glm::vec3 n = glm::normalize(a.normal + rim.vertices[rim.indices[t + 1]].normal + rim.vertices[rim.indices[t + 2]].normal);
+    EXPECT_LE(n.z, 1e-4f) << "triangle " << t / 3;
+    if (std::abs(c.y) > 0.2f) continue;
+    if (std::abs(c.x - 0.75f) < 1e-3f) {
+      EXPECT_LT(n.x, -0.99f) << "inner wall, triangle " << t / 3;
+      ++inner;
+    }
+    if (std::abs(c.x - 1.0f) < 1e-3f) {
+      EXPECT_GT(n.x, 0.99f) << "outer wall, triangle " << t / 3;
+      ++outer;
+    }
+  }
+  EXPECT_GT(inner, 0);
+  EXPECT_GT(outer, 0);
+}
+
 // A lens is the camera's half of a ball, squashed in depth but shaded with a ball's normals.
 TEST(MeshBuilders, LensFacesTheCameraWithRoundNormals) {
   const Mesh lens = BuildSphere({0.2f, 16, 8, 0.1f});
