@@ -40,7 +40,7 @@ constexpr gf::SphereShape kBallSphere{kBallRadius, 16, 8};
 // Balls of one depth overlap freely (they never collide with each other), and two spheres cut
 // through each other into half-and-half blobs. Drawn as thin lenses, each model a step deeper
 // than the last one built, overlapping balls stack whole instead.
-constexpr gf::SphereShape kBallLens{kBallRadius, 16, 6, 0.12f};
+constexpr gf::SphereShape kBallLens{kBallRadius, 16, 6, true, 0.12f};
 constexpr int kDepthSteps = 8;
 constexpr float kDepthStep = 0.035f;
 
@@ -102,10 +102,10 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   shake->AnimTime = 0.12f;
   column->AddComponent<SettleAnim>();  // a bought layer rises into place
   const float front = TowerShape::VisualFront;
-  Shape("rod", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 24}),
+  Shape("rod", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 16}),
         Paint("TowerRod", kSteel), {0.0f, 0.0f, 0.5f * (TowerShape::VisualFront + TowerShape::VisualBack)},
         kAlongZ);
-  Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 24}),
+  Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 20}),
         Paint("TowerBrass", kBrass), {0.0f, 0.0f, front}, kAlongZ)
       ->AddComponent<FlashAnim>()
       ->FlashColor = {1.3f, 1.3f, 3.8f, 1.0f};  // brass times this is near white

@@ -36,8 +36,8 @@ constexpr float kLipTopY = 4.9f;
 // Light walls and bright rods before a dark back panel, where the glowing balls stand out.
 const Finish kWallFinish{{0.46f, 0.55f, 0.74f, 1.0f}, 0.75f, 0.7f};
 const Finish kTrimFinish{{0.86f, 0.89f, 0.95f, 1.0f}, 0.85f, 0.85f};
-const Finish kPanelFinish{{0.17f, 0.21f, 0.31f, 1.0f}, 0.4f, 0.5f};
-const Finish kPanelAltFinish{{0.20f, 0.24f, 0.35f, 1.0f}, 0.4f, 0.5f};
+const Finish kPanelFinish{{0.25f, 0.31f, 0.45f, 1.0f}, 0.4f, 0.5f};
+const Finish kPanelAltFinish{{0.28f, 0.34f, 0.49f, 1.0f}, 0.4f, 0.5f};
 const Finish kFunnelFinish{{0.98f, 0.74f, 0.20f, 1.0f}, 0.8f, 0.8f};
 
 // A slab from a to b in the x-y plane, solid over the balls' depths, drawn in finish.

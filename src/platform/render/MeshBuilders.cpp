@@ -283,11 +283,11 @@ Mesh BuildCylinder(const CylinderShape& s) {
   return m;
 }
 
-// Rings from the pole at +y (or, for a lens, at −z, toward the camera) down to the far pole
-// (the lens stops at its rim). Positions and normals share one grid, so it is seamless.
+// Rings from the pole at +y (or, for a front half, at −z, toward the camera) down to the far
+// pole (a front half stops at its rim). Positions and normals share one grid: seamless.
 Mesh BuildSphere(const SphereShape& s) {
   Mesh m;
-  const bool lens = s.depthScale < 1.0f;
+  const bool lens = s.frontHalf;
   const int segments = std::max(s.segments, 3), rings = std::max(s.rings, 2);
   const int drawn = lens ? std::max(rings / 2, 1) : rings;
   for (int r = 0; r <= drawn; ++r) {
@@ -296,7 +296,7 @@ Mesh BuildSphere(const SphereShape& s) {
       const float theta = kTau * float(i) / float(segments);
       const float across = std::sin(phi) * std::cos(theta), side = std::sin(phi) * std::sin(theta);
       const glm::vec3 n = lens ? glm::vec3(across, side, -std::cos(phi)) : glm::vec3(across, std::cos(phi), side);
-      const glm::vec3 p = lens ? glm::vec3(n.x, n.y, n.z * s.depthScale) : n;
+      const glm::vec3 p = lens ? glm::vec3(n.x, n.y, n.z * std::min(s.depthScale, 1.0f)) : n;
       m.Add({p * s.radius, n, {float(i) / float(segments), float(r) / float(rings)}});
     }
   }
@@ -377,7 +377,8 @@ std::shared_ptr<const Mesh> CylinderMesh(const CylinderShape& s) {
                     [&] { return BuildCylinder(s); });
 }
 std::shared_ptr<const Mesh> SphereMesh(const SphereShape& s) {
-  return SharedMesh(fmt::format("sphere {} {} {} {}", s.radius, s.segments, s.rings, s.depthScale),
+  return SharedMesh(fmt::format("sphere {} {} {} {} {}", s.radius, s.segments, s.rings,
+                                s.frontHalf, s.depthScale),
                     [&] { return BuildSphere(s); });
 }
 std::shared_ptr<const Mesh> BoxMesh(const BoxShape& s) {

@@ -49,9 +49,11 @@ struct SphereShape {
   float radius = 0.5f;
   int segments = 32;  // around y
   int rings = 16;     // pole to pole
-  // Below 1: a lens, the half facing the camera squashed along z to this share of its depth,
-  // with a sphere's normals, so it shades as a ball; lenses a hair apart in depth never cut
-  // through each other as overlapping spheres do.
+  // Only the half facing the camera (−z): all a camera-facing ball shows, at half the cost.
+  bool frontHalf = false;
+  // With frontHalf, below 1 makes a lens: squashed along z to this share of its depth but with
+  // a sphere's normals, so it shades as a ball; lenses a hair apart in depth never cut through
+  // each other as overlapping spheres do.
   float depthScale = 1.0f;
 };
 

@@ -114,7 +114,7 @@ TEST(MeshBuilders, RimFacesOutOfItsSolid) {
 
 // A lens is the camera's half of a ball, squashed in depth but shaded with a ball's normals.
 TEST(MeshBuilders, LensFacesTheCameraWithRoundNormals) {
-  const Mesh lens = BuildSphere({0.2f, 16, 8, 0.1f});
+  const Mesh lens = BuildSphere({0.2f, 16, 8, true, 0.1f});
   ExpectWellFormed(lens);
   float deepest = 0.0f;
   for (const Vertex& v : lens.vertices) {
