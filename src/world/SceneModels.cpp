@@ -51,7 +51,7 @@ struct Palette {
 // Deep plates and darker sockets, so the saturated gears stand out; metal frames catch the light.
 const Palette kPalettes[kWorldTypes] = {
     {"Foundry", {0.12f, 0.15f, 0.26f, 1.0f}, {0.30f, 0.37f, 0.55f, 1.0f},
-     {0.34f, 0.42f, 0.60f, 1.0f}, {0.19f, 0.24f, 0.37f, 1.0f}, {0.96f, 0.76f, 0.30f, 1.0f},
+     {0.36f, 0.45f, 0.64f, 1.0f}, {0.23f, 0.29f, 0.45f, 1.0f}, {0.96f, 0.76f, 0.30f, 1.0f},
      {"Foundry", {0.25f, 0.32f, 0.50f, 1.0f}, {0.22f, 0.28f, 0.45f, 1.0f}, HallStructure::Girders}},
     {"Copper", {0.24f, 0.13f, 0.09f, 1.0f}, {0.78f, 0.46f, 0.28f, 1.0f},
      {0.52f, 0.33f, 0.24f, 1.0f}, {0.30f, 0.19f, 0.14f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f},
@@ -209,7 +209,8 @@ gf::GameObject* BuildScene(int type, gf::Transform* parent) {
     BuildCell(p, &row->transform(), cell, centre);
     // A faint socket on the plate keeps the board's shape readable while the cell is closed.
     Shape("slot", &root->Find("Backdrop")->transform(), SlotMesh(1.22f),
-          Tinted(p, "Slot", glm::mix(p.plate, p.inset, 0.5f)), {centre.x, centre.y, 0.01f});
+          Tinted(p, "Slot", glm::mix(p.plate, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.25f)),
+          {centre.x, centre.y, 0.01f});
     areas[board.GetAreaIndex(cell, type)].push_back(centre);
   }
 
