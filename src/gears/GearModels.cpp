@@ -143,6 +143,7 @@ GameObject* BuildWheel(Transform* root, int number) {
   shape.rimWidth = 0.12f;
   shape.boreRadius = 0.0f;  // the hub plate covers the hub's middle
   shape.bevel = 0.05f;
+  shape.dome = 0.35f;
   shape.webRecess = 0.07f;
   shape.back = false;
   GameObject* wheel = Shape("gear-wheel", root, gf::GearMesh(shape),
@@ -221,6 +222,7 @@ GameObject* BuildStartGear(Transform* parent) {
   star.armLength = 0.64f;
   star.armWidth = 0.28f;
   star.bevel = 0.04f;
+  star.dome = 0.3f;
   GameObject* turning = Shape("GearStart", &root->transform(), gf::StarMesh(star),
                               Metal("GearStartArms", {1.0f, 0.76f, 0.28f, 1.0f}));
   Shape("cap", &turning->transform(), gf::CylinderMesh({0.12f, 0.36f, 24}),

@@ -37,6 +37,7 @@ struct Prism {
   int faces = kAll;
   float bevel = 0.0f;     // a chamfer this wide and deep round the outer edge of one cap
   int bevelAt = kTop;     // that cap: kTop (h1) or kBottom (h0)
+  float dome = 0.0f;      // how far the top cap's normals lean out at its edges (0: flat)
 };
 
 glm::vec2 Uv(glm::vec2 p, float extent) { return p / (2.0f * extent) + 0.5f; }
@@ -47,16 +48,21 @@ float Extent(const std::vector<glm::vec2>& outline) {
   return r;
 }
 
-void AddCap(Mesh& m, const Prism& p, float height, const glm::vec3& normal) {
+// A domed cap's normals lean out at the outline and in at the hole, so a flat face shades
+// as a softly rounded one: lit on the light's side, shaded on the other.
+void AddCap(Mesh& m, const Prism& p, float height, const glm::vec3& normal, float dome = 0.0f) {
   const float extent = Extent(p.outline);
   const auto n = p.outline.size();
   std::vector<uint32_t> outer(n), inner(n);
+  auto lean = [&](glm::vec2 q, float amount) {
+    return glm::normalize(normal + amount * p.frame.Dir(glm::normalize(q)));
+  };
   for (size_t i = 0; i < n; ++i) {
     glm::vec2 q = p.outline[i];
-    outer[i] = m.Add({p.frame.At(q, height), normal, Uv(q, extent)});
+    outer[i] = m.Add({p.frame.At(q, height), lean(q, dome), Uv(q, extent)});
     if (p.hole > 0.0f) {
       glm::vec2 r = glm::normalize(q) * p.hole;
-      inner[i] = m.Add({p.frame.At(r, height), normal, Uv(r, extent)});
+      inner[i] = m.Add({p.frame.At(r, height), lean(q, -dome), Uv(r, extent)});
     }
   }
   const uint32_t centre =
@@ -132,7 +138,7 @@ void AddPrism(Mesh& m, const Prism& p) {
   const bool bevelBottom = p.bevel > 0.0f && p.bevelAt == kBottom;
   Prism capped = p;
   if (p.bevel > 0.0f) capped.outline = Inset(p.outline, p.bevel);
-  if (p.faces & kTop) AddCap(m, bevelTop ? capped : p, p.h1, p.frame.h);
+  if (p.faces & kTop) AddCap(m, bevelTop ? capped : p, p.h1, p.frame.h, p.dome);
   if (p.faces & kBottom) AddCap(m, bevelBottom ? capped : p, p.h0, -p.frame.h);
   const float w0 = bevelBottom ? p.h0 + p.bevel : p.h0, w1 = bevelTop ? p.h1 - p.bevel : p.h1;
   if (p.faces & kOuterWall) {
@@ -245,9 +251,9 @@ Mesh BuildGear(const GearShape& s) {
   const int faces = s.back ? kAll : kAll & ~kBottom;
   const float rimInner = std::max(root - s.rimWidth, s.hubRadius + 0.02f);
   if (s.spokes > 0 || s.webRecess > 0.0f) {
-    AddPrism(m, {outline, rimInner, -t, t, kAroundY, faces, s.bevel});
+    AddPrism(m, {outline, rimInner, -t, t, kAroundY, faces, s.bevel, kTop, s.dome});
   } else {
-    AddPrism(m, {outline, s.boreRadius, -t, t, kAroundY, faces, s.bevel});
+    AddPrism(m, {outline, s.boreRadius, -t, t, kAroundY, faces, s.bevel, kTop, s.dome});
   }
   if (s.spokes > 0) {
     const float spokeHalfWidth = std::min(0.35f * s.hubRadius, 0.5f * rimInner);
@@ -264,15 +270,15 @@ Mesh BuildGear(const GearShape& s) {
                  s.back ? kTop | kBottom : kTop});
   }
   AddPrism(m, {Circle(s.hubRadius, 32), s.boreRadius, -hubHeight, hubHeight, kAroundY, faces,
-               std::min(s.bevel, 0.3f * s.hubRadius)});
+               std::min(s.bevel, 0.3f * s.hubRadius), kTop, s.dome});
   return m;
 }
 
 Mesh BuildStar(const StarShape& s) {
   Mesh m;
   const float t = 0.5f * s.thickness;
-  AddPrism(m, {StarOutline(s), 0.0f, -t, t, kAroundY, kAll, s.bevel});
-  AddPrism(m, {Circle(s.hubRadius, 32), 0.0f, -1.3f * t, 1.3f * t, kAroundY, kAll, s.bevel});
+  AddPrism(m, {StarOutline(s), 0.0f, -t, t, kAroundY, kAll, s.bevel, kTop, s.dome});
+  AddPrism(m, {Circle(s.hubRadius, 32), 0.0f, -1.3f * t, 1.3f * t, kAroundY, kAll, s.bevel, kTop, s.dome});
   return m;
 }
 
@@ -362,14 +368,14 @@ Mesh BuildDisc(const DiscShape& s) {
 }
 
 std::shared_ptr<const Mesh> GearMesh(const GearShape& s) {
-  return SharedMesh(fmt::format("gear {} {} {} {} {} {} {} {} {} {} {}", s.teeth, s.pitchRadius,
+  return SharedMesh(fmt::format("gear {} {} {} {} {} {} {} {} {} {} {} {}", s.teeth, s.pitchRadius,
                                 s.toothDepth, s.thickness, s.hubRadius, s.boreRadius, s.spokes,
-                                s.rimWidth, s.bevel, s.webRecess, s.back),
+                                s.rimWidth, s.bevel, s.webRecess, s.back, s.dome),
                     [&] { return BuildGear(s); });
 }
 std::shared_ptr<const Mesh> StarMesh(const StarShape& s) {
-  return SharedMesh(fmt::format("star {} {} {} {} {} {}", s.arms, s.armLength, s.armWidth,
-                                s.thickness, s.hubRadius, s.bevel),
+  return SharedMesh(fmt::format("star {} {} {} {} {} {} {}", s.arms, s.armLength, s.armWidth,
+                                s.thickness, s.hubRadius, s.bevel, s.dome),
                     [&] { return BuildStar(s); });
 }
 std::shared_ptr<const Mesh> CylinderMesh(const CylinderShape& s) {

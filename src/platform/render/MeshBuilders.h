@@ -28,6 +28,7 @@ struct GearShape {
   float bevel = 0.0f;        // chamfer round the front edges of the teeth, rim and hub
   float webRecess = 0.0f;    // without spokes: how far the web inside the rim sits below it
   bool back = true;          // false: no back faces, for a wheel only ever seen from the front
+  float dome = 0.0f;         // front faces shade as if rounded: their normals lean this far out
 };
 
 struct StarShape {
@@ -37,6 +38,7 @@ struct StarShape {
   float thickness = 0.22f;
   float hubRadius = 0.24f;
   float bevel = 0.0f;  // chamfer round the front edges
+  float dome = 0.0f;   // front faces shade as if rounded: their normals lean this far out
 };
 
 struct CylinderShape {
