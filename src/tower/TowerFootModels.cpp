@@ -33,6 +33,11 @@ const Finish kLipFinish{{0.20f, 0.24f, 0.34f, 1.0f}, 0.8f, 0.7f};
 const Finish kBaseFinish{{0.13f, 0.16f, 0.24f, 1.0f}, 0.6f, 0.5f};
 const Finish kTrimFinish{{1.0f, 0.76f, 0.24f, 1.0f}, 0.85f, 0.85f};
 const Finish kHeapFinish{{1.0f, 1.0f, 1.0f, 1.0f}, 0.35f, 0.9f, 0.08f};
+const Finish kPanelFinish{{0.25f, 0.30f, 0.43f, 1.0f}, 0.7f, 0.6f};
+const Finish kRivetFinish{{0.80f, 0.84f, 0.92f, 1.0f}, 0.9f, 0.85f};
+const Finish kVentFinish{{0.05f, 0.06f, 0.10f, 1.0f}, 0.2f, 0.3f};
+constexpr int kPanelRows = 3;
+constexpr float kPanelPitch = 1.6f;
 
 // Keeps its object at the lower edge of the last shown layer.
 class TowerFoot final : public gf::Component {
@@ -79,6 +84,31 @@ void BuildHeap(gf::Transform* foot) {
   }
 }
 
+// Riveted, vented panels down the base's face, between its trims.
+void BuildBasePanels(gf::Transform* foot, float top) {
+  const glm::vec2 size{2.0f * kHalfWidth / 2.0f - 0.5f, kPanelPitch - 0.45f};
+  const auto panel = gf::RoundedQuadMesh({size, 0.14f, 4, 0.12f, 0.045f});
+  const auto vent = gf::RoundedQuadMesh({{size.x - 1.2f, 0.1f}, 0.05f, 3, 0.0f});
+  const auto rivet = gf::CylinderMesh({0.06f, 0.06f, 10});
+  const auto panelPaint = Paint("TowerFootPanel", kPanelFinish);
+  const auto ventPaint = Paint("TowerFootVent", kVentFinish);
+  const auto rivetPaint = Paint("TowerFootRivet", kRivetFinish);
+  const float front = kFaceZ + 0.05f;
+  for (int row = 0; row < kPanelRows; ++row) {
+    const float y = top - kPanelPitch * (float(row) + 0.5f);
+    for (float side : {-1.0f, 1.0f}) {
+      const float x = side * 0.5f * kHalfWidth;
+      gf::GameObject* p = Shape(fmt::format("panel{0}{1}", row, side < 0.0f ? "L" : "R"), foot, panel, panelPaint,
+                                {x, y, front});
+      for (int v = -1; v <= 1; ++v) Shape("vent", &p->transform(), vent, ventPaint, {0.0f, 0.25f * float(v), -0.002f});
+      for (const glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        const glm::vec2 at = c * (0.5f * size - 0.2f);
+        Shape("rivet", &p->transform(), rivet, rivetPaint, {at.x, at.y, -0.02f}, kFaceCamera);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 gf::GameObject* BuildTowerFoot(gf::Transform* parent, std::vector<gf::GameObject*> layers) {
@@ -94,8 +124,9 @@ gf::GameObject* BuildTowerFoot(gf::Transform* parent, std::vector<gf::GameObject
   const float baseTop = kLipTop - kLipHeight;
   Shape("base", tr, gf::BoxMesh({{2.0f * kHalfWidth - 0.2f, kBaseHeight, 0.3f}}),
         Paint("TowerFootBase", kBaseFinish), {0.0f, baseTop - 0.5f * kBaseHeight, kFaceZ + 0.25f});
-  for (int k = 1; k <= 3; ++k) {
-    Shape(fmt::format("baseTrim{0}", k), tr, strip, trim, {0.0f, baseTop - 1.6f * float(k), kFaceZ + 0.07f});
+  for (int k = 1; k <= kPanelRows; ++k) {
+    Shape(fmt::format("baseTrim{0}", k), tr, strip, trim, {0.0f, baseTop - kPanelPitch * float(k), kFaceZ + 0.07f});
   }
+  BuildBasePanels(tr, baseTop);
   return foot;
 }
