@@ -72,7 +72,7 @@ glm::vec4 HeapColor(int k) {
 
 // Balls heaped in the tray, their tops just over its lip.
 void BuildHeap(gf::Transform* foot) {
-  const auto lens = gf::SphereMesh({0.18f, 16, 6, true, 0.12f});
+  const auto lens = gf::SphereMesh({0.18f, 16, 6, true, 0.04f});
   const auto paint = Paint("TowerHeapBall", kHeapFinish);
   for (int k = 0; k < kHeapBalls; ++k) {
     const float across = float(k) / float(kHeapBalls - 1);

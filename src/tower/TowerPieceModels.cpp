@@ -40,9 +40,9 @@ constexpr gf::SphereShape kBallSphere{kBallRadius, 16, 8};
 // Balls of one depth overlap freely (they never collide with each other), and two spheres cut
 // through each other into half-and-half blobs. Drawn as thin lenses, each model a step deeper
 // than the last one built, overlapping balls stack whole instead.
-constexpr gf::SphereShape kBallLens{kBallRadius, 16, 6, true, 0.12f};
-constexpr int kDepthSteps = 8;
-constexpr float kDepthStep = 0.035f;
+constexpr gf::SphereShape kBallLens{kBallRadius, 16, 6, true, 0.04f};
+constexpr int kDepthSteps = 16;
+constexpr float kDepthStep = 0.015f;  // more than a lens's depth, so neighbouring steps never cut
 
 const Finish kSteel{{0.84f, 0.87f, 0.92f, 1.0f}, 0.9f, 0.85f};
 const Finish kBrass{{1.0f, 0.78f, 0.26f, 1.0f}, 0.85f, 0.85f, 0.1f};
@@ -119,8 +119,8 @@ gf::GameObject* BuildBall(int modelNumber, gf::Transform* parent) {
   const std::string name = fmt::format("ball_{0:02}", modelNumber);
   gf::GameObject* ball = BallRoot(name, parent);
   const glm::vec4 color = GearLevelColor(modelNumber);
-  // Steps of 3 of 8 spread neighbours built one after the other over the whole depth range.
-  const float depth = kDepthStep * float((3 * built++) % kDepthSteps);
+  // Strides of 5 of 16 spread models built one after the other over the whole depth range.
+  const float depth = kDepthStep * float((5 * built++) % kDepthSteps);
   Shape("body", &ball->transform(), gf::SphereMesh(kBallLens),
         Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}), {0.0f, 0.0f, depth});
   Halo(&ball->transform(), "BallHalo_" + name, color);
