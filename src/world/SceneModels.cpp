@@ -50,13 +50,13 @@ struct Palette {
 
 // Deep plates and darker sockets, so the saturated gears stand out; metal frames catch the light.
 const Palette kPalettes[kWorldTypes] = {
-    {"Foundry", {0.12f, 0.15f, 0.26f, 1.0f}, {0.30f, 0.37f, 0.55f, 1.0f},
+    {"Foundry", {0.15f, 0.19f, 0.31f, 1.0f}, {0.30f, 0.37f, 0.55f, 1.0f},
      {0.36f, 0.45f, 0.64f, 1.0f}, {0.23f, 0.29f, 0.45f, 1.0f}, {0.96f, 0.76f, 0.30f, 1.0f},
      {"Foundry", {0.25f, 0.32f, 0.50f, 1.0f}, {0.22f, 0.28f, 0.45f, 1.0f}, HallStructure::Girders}},
-    {"Copper", {0.24f, 0.13f, 0.09f, 1.0f}, {0.78f, 0.46f, 0.28f, 1.0f},
+    {"Copper", {0.29f, 0.17f, 0.12f, 1.0f}, {0.78f, 0.46f, 0.28f, 1.0f},
      {0.52f, 0.33f, 0.24f, 1.0f}, {0.30f, 0.19f, 0.14f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f},
      {"Copper", {0.46f, 0.30f, 0.24f, 1.0f}, {0.34f, 0.26f, 0.30f, 1.0f}, HallStructure::Pipes}},
-    {"Glasshouse", {0.06f, 0.20f, 0.20f, 1.0f}, {0.18f, 0.50f, 0.46f, 1.0f},
+    {"Glasshouse", {0.08f, 0.24f, 0.24f, 1.0f}, {0.18f, 0.50f, 0.46f, 1.0f},
      {0.26f, 0.50f, 0.46f, 1.0f}, {0.12f, 0.29f, 0.28f, 1.0f}, {0.98f, 0.86f, 0.42f, 1.0f},
      {"Glasshouse", {0.20f, 0.40f, 0.38f, 1.0f}, {0.20f, 0.34f, 0.38f, 1.0f}, HallStructure::Windows}},
 };
