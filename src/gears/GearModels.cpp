@@ -111,7 +111,7 @@ std::shared_ptr<Material> TrimMaterial(const glm::vec4& wheelColor) {
 
 void AddStuds(Transform* wheel, int count, float radius, float phase,
               const std::shared_ptr<Material>& trim) {
-  const auto mesh = gf::CylinderMesh({0.042f, 0.08f, 16});
+  const auto mesh = gf::CylinderMesh({0.042f, 0.08f, 10});
   for (int k = 0; k < count; ++k) {
     const float a = phase + glm::two_pi<float>() * float(k) / float(count);
     Shape("stud", wheel, mesh, trim, {radius * std::cos(a), kWheelFace, radius * std::sin(a)});
@@ -141,6 +141,11 @@ GameObject* BuildWheel(Transform* root, int number) {
   shape.spokes = kMotifs[size_t(i)].spokes;
   shape.hubRadius = 0.24f;
   shape.rimWidth = 0.12f;
+  shape.boreRadius = 0.0f;  // the hub plate covers the hub's middle
+  shape.bevel = 0.05f;
+  shape.dome = 0.35f;
+  shape.webRecess = 0.07f;
+  shape.back = false;
   GameObject* wheel = Shape("gear-wheel", root, gf::GearMesh(shape),
                             Metal(fmt::format("Gear_{0:02}", number), kColors[size_t(i)]));
   AddTrim(&wheel->transform(), kMotifs[size_t(i)], shape, kColors[size_t(i)]);
@@ -169,14 +174,17 @@ GameObject* BuildBallGear(int number, Transform* parent) {
 
   const glm::vec4 color = kColors[size_t(ModelIndex(number))];
   GameObject* ball = Node("Ball", &root->transform(), {0.0f, 0.3f, 0.0f});
-  // Scaled up inside "Ball": the fill range stays in the sphere's own units.
+  // Scaled up inside "Ball": the fill range stays in the sphere's own units. Only the halves
+  // facing the camera are drawn (turned upright to face it), as culling would leave anyway.
   const glm::vec3 ballScale(kBallScale);
-  GameObject* shell = Shape("Shell", &ball->transform(), gf::SphereMesh({kBallRadius + 0.02f, 32, 16}),
-                            Paint("GearBallGlass", {{0.8f, 0.88f, 1.0f, 0.28f}, 0.0f, 0.95f}));
+  GameObject* shell = Shape("Shell", &ball->transform(), gf::SphereMesh({kBallRadius + 0.02f, 24, 12, true}),
+                            Paint("GearBallGlass", {{0.8f, 0.88f, 1.0f, 0.28f}, 0.0f, 0.95f}),
+                            glm::vec3(0.0f), kUntilt);
   shell->transform().SetLocalScale(ballScale);
-  GameObject* fill = Shape("SphereMask", &ball->transform(), gf::SphereMesh({kBallRadius, 32, 16}),
+  GameObject* fill = Shape("SphereMask", &ball->transform(), gf::SphereMesh({kBallRadius, 24, 12, true}),
                            Paint(fmt::format("GearBall_{0:02}", number),
-                                 {color, 0.1f, 0.85f, 0.45f}, gf::ShaderKind::FillMask));
+                                 {color, 0.1f, 0.85f, 0.45f}, gf::ShaderKind::FillMask),
+                           glm::vec3(0.0f), kUntilt);
   fill->transform().SetLocalScale(ballScale);
   fill->GetComponent<gf::MeshRenderer>()->sharedMaterial()->SetFloat("_YRange", kEmptyFill);
 
@@ -213,6 +221,8 @@ GameObject* BuildStartGear(Transform* parent) {
   star.arms = 4;
   star.armLength = 0.64f;
   star.armWidth = 0.28f;
+  star.bevel = 0.04f;
+  star.dome = 0.3f;
   GameObject* turning = Shape("GearStart", &root->transform(), gf::StarMesh(star),
                               Metal("GearStartArms", {1.0f, 0.76f, 0.28f, 1.0f}));
   Shape("cap", &turning->transform(), gf::CylinderMesh({0.12f, 0.36f, 24}),

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace gf {
 class GameObject;
@@ -14,6 +15,10 @@ class Transform;
 // TowerStructureModels.cpp
 gf::GameObject* BuildBallArea(int32_t worldType, gf::Transform* parent);
 gf::GameObject* BuildLayerObject(int32_t worldType, gf::Transform* parent);
+
+// TowerFootModels.cpp
+// The catch tray and base under the last shown of layers (the layer pieces, top down).
+gf::GameObject* BuildTowerFoot(gf::Transform* parent, std::vector<gf::GameObject*> layers);
 
 // TowerObstacleModels.cpp
 gf::GameObject* BuildBumper(gf::Transform* parent, const glm::vec3& position);

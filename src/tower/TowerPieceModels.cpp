@@ -37,6 +37,12 @@ constexpr float kBallRadius = 0.18f;
 // A ball is about 30 pixels across at 1080 x 1920: 16 segments keep its outline within a third
 // of a pixel of a true circle there, at under half the triangles of 24 x 12.
 constexpr gf::SphereShape kBallSphere{kBallRadius, 16, 8};
+// Balls of one depth overlap freely (they never collide with each other), and two spheres cut
+// through each other into half-and-half blobs. Drawn as thin lenses, each model a step deeper
+// than the last one built, overlapping balls stack whole instead.
+constexpr gf::SphereShape kBallLens{kBallRadius, 16, 6, true, 0.04f};
+constexpr int kDepthSteps = 16;
+constexpr float kDepthStep = 0.015f;  // more than a lens's depth, so neighbouring steps never cut
 
 const Finish kSteel{{0.84f, 0.87f, 0.92f, 1.0f}, 0.9f, 0.85f};
 const Finish kBrass{{1.0f, 0.78f, 0.26f, 1.0f}, 0.85f, 0.85f, 0.1f};
@@ -72,7 +78,7 @@ gf::GameObject* BallRoot(const std::string& name, gf::Transform* parent) {
 // A soft halo behind the ball: it glows against the tower's panels.
 void Halo(gf::Transform* ball, const std::string& name, glm::vec4 color) {
   color.a = 0.3f;
-  Shape("halo", ball, gf::DiscMesh({kBallRadius * 1.7f, 0.0f, 32}), Paint(name, {color}, true),
+  Shape("halo", ball, gf::DiscMesh({kBallRadius * 1.7f, 0.0f, 20}), Paint(name, {color}, true),
         {0.0f, 0.0f, 0.25f}, kFaceCamera);
 }
 
@@ -96,10 +102,10 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
   shake->AnimTime = 0.12f;
   column->AddComponent<SettleAnim>();  // a bought layer rises into place
   const float front = TowerShape::VisualFront;
-  Shape("rod", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 24}),
+  Shape("rod", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius, TowerShape::VisualSpan, 16}),
         Paint("TowerRod", kSteel), {0.0f, 0.0f, 0.5f * (TowerShape::VisualFront + TowerShape::VisualBack)},
         kAlongZ);
-  Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 24}),
+  Shape("cap", &column->transform(), gf::CylinderMesh({TowerShape::CylinderRadius + 0.02f, 0.06f, 20}),
         Paint("TowerBrass", kBrass), {0.0f, 0.0f, front}, kAlongZ)
       ->AddComponent<FlashAnim>()
       ->FlashColor = {1.3f, 1.3f, 3.8f, 1.0f};  // brass times this is near white
@@ -109,11 +115,14 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
 }
 
 gf::GameObject* BuildBall(int modelNumber, gf::Transform* parent) {
+  static int built = 0;
   const std::string name = fmt::format("ball_{0:02}", modelNumber);
   gf::GameObject* ball = BallRoot(name, parent);
   const glm::vec4 color = GearLevelColor(modelNumber);
-  Shape("body", &ball->transform(), gf::SphereMesh(kBallSphere),
-        Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}));
+  // Strides of 5 of 16 spread models built one after the other over the whole depth range.
+  const float depth = kDepthStep * float((5 * built++) % kDepthSteps);
+  Shape("body", &ball->transform(), gf::SphereMesh(kBallLens),
+        Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}), {0.0f, 0.0f, depth});
   Halo(&ball->transform(), "BallHalo_" + name, color);
   return ball;
 }

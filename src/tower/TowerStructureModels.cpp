@@ -33,10 +33,21 @@ constexpr float kFunnelThickness = 0.12f;
 // Balls kicked across the mouth can climb the far slope; lips at its top keep them in.
 constexpr float kLipTopY = 4.9f;
 
-const Finish kWallFinish{{0.27f, 0.33f, 0.48f, 1.0f}, 0.75f, 0.7f};
+// Light walls and bright rods before a dark back panel, where the glowing balls stand out.
+const Finish kWallFinish{{0.46f, 0.55f, 0.74f, 1.0f}, 0.75f, 0.7f};
 const Finish kTrimFinish{{0.86f, 0.89f, 0.95f, 1.0f}, 0.85f, 0.85f};
-const Finish kPanelFinish{{0.80f, 0.85f, 0.93f, 1.0f}, 0.15f, 0.4f};
-const Finish kPanelAltFinish{{0.74f, 0.80f, 0.90f, 1.0f}, 0.15f, 0.4f};
+// The back panels in each world type's tone (its board's cabinet), alternating by layer.
+const glm::vec4 kPanelColors[3][2] = {
+    {{0.25f, 0.31f, 0.45f, 1.0f}, {0.28f, 0.34f, 0.49f, 1.0f}},
+    {{0.36f, 0.26f, 0.22f, 1.0f}, {0.40f, 0.29f, 0.25f, 1.0f}},
+    {{0.17f, 0.32f, 0.32f, 1.0f}, {0.20f, 0.36f, 0.36f, 1.0f}},
+};
+
+std::shared_ptr<gf::Material> PanelPaint(int32_t worldType, int32_t row) {
+  const int32_t type = std::clamp(worldType, 0, 2);
+  return Paint(fmt::format("TowerPanelW{0}{1}", type + 1, row % 2 == 0 ? "" : "Alt"),
+               {kPanelColors[type][row % 2], 0.4f, 0.5f});
+}
 const Finish kFunnelFinish{{0.98f, 0.74f, 0.20f, 1.0f}, 0.8f, 0.8f};
 
 // A slab from a to b in the x-y plane, solid over the balls' depths, drawn in finish.
@@ -155,7 +166,8 @@ std::vector<WallPiece> WallPieces(const std::vector<glm::vec2>& outline, int32_t
 }
 
 // One layer's side walls, back panel and rail; obstacles of its row go under it too.
-gf::GameObject* BuildLayerPiece(const std::vector<glm::vec2> (&outlines)[2], int32_t row, gf::Transform* parent) {
+gf::GameObject* BuildLayerPiece(const std::vector<glm::vec2> (&outlines)[2], int32_t row, int32_t worldType,
+                                gf::Transform* parent) {
   const float y = TowerShape::RowY(row);
   gf::GameObject* layer = Node(fmt::format("layer_{0}", row + 1), parent, {0.0f, y, 0.0f});
   const auto wall = Paint("TowerWall", kWallFinish);
@@ -188,7 +200,7 @@ gf::GameObject* BuildLayerPiece(const std::vector<glm::vec2> (&outlines)[2], int
   const float width = right - left;
   const float centre = 0.5f * (left + right);
   Shape("panel", &layer->transform(), gf::BoxMesh({{width, TowerShape::RowGap, 0.1f}}),
-        Paint(row % 2 == 0 ? "TowerPanel" : "TowerPanelAlt", row % 2 == 0 ? kPanelFinish : kPanelAltFinish),
+        PanelPaint(worldType, row),
         {centre, 0.0f, kBackZ});
   Shape("rail", &layer->transform(), gf::BoxMesh({{width, 0.05f, 0.06f}}), trim,
         {centre, -0.5f * TowerShape::RowGap, kBackZ - 0.06f});
@@ -230,13 +242,16 @@ gf::GameObject* BuildLayerObject(int32_t worldType, gf::Transform* parent) {
   BuildFunnel(shape, &root->transform());
   const std::vector<glm::vec2> outlines[2] = {shape.WallOutline(-1.0f, shape.WallLayers()),
                                               shape.WallOutline(1.0f, shape.WallLayers())};
+  std::vector<gf::GameObject*> layers;
   for (int32_t row = 0; row < shape.WallLayers(); ++row) {
-    gf::GameObject* layer = BuildLayerPiece(outlines, row, &root->transform());
+    gf::GameObject* layer = BuildLayerPiece(outlines, row, worldType, &root->transform());
+    layers.push_back(layer);
     for (const TowerObstacle& obstacle : shape.obstacles) {
       if (obstacle.row == row) AddObstacle(shape, obstacle, &layer->transform());
     }
     // Shown from the layer count that first has this row.
     blocks->ShapeBlock.emplace(row + 1, layer);
   }
+  BuildTowerFoot(&root->transform(), std::move(layers));
   return root;
 }

@@ -7,6 +7,7 @@
 #include "platform/render/MeshBuilders.h"
 #include "platform/render/ModelKit.h"
 #include "platform/render/TextMesh.h"
+#include "world/BoardBackdrop.h"
 #include "world/SceneRectClickProxy.h"
 
 #include <fmt/format.h>
@@ -26,24 +27,38 @@ constexpr float kLockDepth = -1.2f;  // just in front of the gear models, so a l
 // The board's frame: 7 x 7 cells around (0, 8.2) and a margin.
 constexpr glm::vec2 kBoardCentre{0.0f, 8.2f};
 constexpr float kBoardSize = 7.0f * kCell + 0.5f;
+// Depths (toward the camera is −z): the plate's face just behind the sockets' floors, the
+// tiles' faces and the frame's standing in front of it.
+constexpr float kPlateFront = 0.02f;
+constexpr float kFrameWidth = 0.45f;
+constexpr float kFrameHeight = 0.32f;
+constexpr float kTileSize = 1.36f;  // a groove between neighbours shows the plate
+constexpr float kTileHeight = 0.14f;
+constexpr float kSocketRadius = 0.26f;
+constexpr float kTileBorder = 0.13f;
 
 // One look per world type: a cool foundry, a warm copper works, a green glasshouse.
 struct Palette {
   const char* name;
   glm::vec4 plate;   // the board's base
   glm::vec4 rim;     // its frame and the tower's pillars
-  glm::vec4 cell;    // an open cell's socket
-  glm::vec4 inset;   // its lighter face
+  glm::vec4 cell;    // an open cell's tile
+  glm::vec4 inset;   // the floor of the socket sunk into it
   glm::vec4 accent;  // bolts and trims
+  HallLook hall;     // the scenery behind the machine
 };
 
+// Deep plates and darker sockets, so the saturated gears stand out; metal frames catch the light.
 const Palette kPalettes[kWorldTypes] = {
-    {"Foundry", {0.30f, 0.38f, 0.56f, 1.0f}, {0.20f, 0.25f, 0.38f, 1.0f},
-     {0.78f, 0.83f, 0.93f, 1.0f}, {0.91f, 0.93f, 0.98f, 1.0f}, {0.96f, 0.76f, 0.30f, 1.0f}},
-    {"Copper", {0.62f, 0.36f, 0.24f, 1.0f}, {0.42f, 0.22f, 0.15f, 1.0f},
-     {0.95f, 0.84f, 0.70f, 1.0f}, {0.99f, 0.93f, 0.84f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f}},
-    {"Glasshouse", {0.16f, 0.47f, 0.44f, 1.0f}, {0.10f, 0.30f, 0.30f, 1.0f},
-     {0.76f, 0.92f, 0.86f, 1.0f}, {0.90f, 0.98f, 0.94f, 1.0f}, {0.98f, 0.86f, 0.42f, 1.0f}},
+    {"Foundry", {0.15f, 0.19f, 0.31f, 1.0f}, {0.30f, 0.37f, 0.55f, 1.0f},
+     {0.36f, 0.45f, 0.64f, 1.0f}, {0.23f, 0.29f, 0.45f, 1.0f}, {0.96f, 0.76f, 0.30f, 1.0f},
+     {"Foundry", {0.25f, 0.32f, 0.50f, 1.0f}, {0.22f, 0.28f, 0.45f, 1.0f}, HallStructure::Girders}},
+    {"Copper", {0.29f, 0.17f, 0.12f, 1.0f}, {0.78f, 0.46f, 0.28f, 1.0f},
+     {0.52f, 0.33f, 0.24f, 1.0f}, {0.30f, 0.19f, 0.14f, 1.0f}, {0.88f, 0.90f, 0.94f, 1.0f},
+     {"Copper", {0.46f, 0.30f, 0.24f, 1.0f}, {0.34f, 0.26f, 0.30f, 1.0f}, HallStructure::Pipes}},
+    {"Glasshouse", {0.08f, 0.24f, 0.24f, 1.0f}, {0.18f, 0.50f, 0.46f, 1.0f},
+     {0.26f, 0.50f, 0.46f, 1.0f}, {0.12f, 0.29f, 0.28f, 1.0f}, {0.98f, 0.86f, 0.42f, 1.0f},
+     {"Glasshouse", {0.20f, 0.40f, 0.38f, 1.0f}, {0.20f, 0.34f, 0.38f, 1.0f}, HallStructure::Windows}},
 };
 
 std::shared_ptr<gf::Material> Tinted(const Palette& p, const char* part, const glm::vec4& color,
@@ -59,50 +74,58 @@ std::shared_ptr<const gf::Mesh> SlotMesh(float size) {
   return gf::RoundedQuadMesh({{size, size}, 0.2f, 6, 0.0f});
 }
 
-// The board plate with its frame and corner bolts, and the pillars down the sides of the tower.
+// The board: a base plate inside a raised, chamfered frame with a bolt at each corner.
 void BuildBackdrop(const Palette& p, gf::Transform* root) {
   gf::GameObject* backdrop = Node("Backdrop", root);
   gf::Transform* tr = &backdrop->transform();
   const glm::vec3 centre(kBoardCentre, 0.0f);
-  Shape("rim", tr, gf::RoundedQuadMesh({{kBoardSize + 0.6f, kBoardSize + 0.6f}, 0.6f, 8, 0.3f}),
-        Tinted(p, "Rim", p.rim, 0.6f, 0.6f), centre + glm::vec3(0.0f, 0.0f, 0.45f));
-  Shape("plate", tr, gf::RoundedQuadMesh({{kBoardSize, kBoardSize}, 0.4f, 8, 0.2f}),
-        Tinted(p, "Plate", p.plate), centre + glm::vec3(0.0f, 0.0f, 0.3f));
-  const float corner = kBoardSize / 2.0f + 0.05f;
+  Shape("rim", tr, gf::RimMesh({{kBoardSize + 2.0f * kFrameWidth, kBoardSize + 2.0f * kFrameWidth},
+                               0.75f, kFrameWidth, 0.35f, 8, kFrameHeight, 0.6f, 0.09f, false}),
+        Tinted(p, "Rim", p.rim, 0.75f, 0.7f), centre + glm::vec3(0.0f, 0.0f, kPlateFront));
+  Shape("plate", tr, gf::RoundedQuadMesh({{kBoardSize + 0.1f, kBoardSize + 0.1f}, 0.4f, 8, 0.3f}),
+        Tinted(p, "Plate", p.plate, 0.3f, 0.5f), centre + glm::vec3(0.0f, 0.0f, kPlateFront));
+  const float corner = kBoardSize / 2.0f + 0.5f * kFrameWidth;
   for (const glm::vec2 sign : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1),
                                glm::vec2(1, 1)}) {
-    Shape("bolt", tr, Round(0.34f, 0.12f), Tinted(p, "Bolt", p.accent, 0.9f, 0.8f),
-          centre + glm::vec3(sign * corner, 0.3f));
+    Shape("bolt", tr, gf::RoundedQuadMesh({{0.3f, 0.3f}, 0.15f, 8, 0.1f, 0.04f}),
+          Tinted(p, "Bolt", p.accent, 0.9f, 0.8f),
+          centre + glm::vec3(sign * corner, kPlateFront - kFrameHeight - 0.05f));
   }
-  // Pillars and light cross beams behind the tower, as deep as the tallest tower goes.
+  // The tower's cabinet: pillars down its sides and a back wall between them, with seams,
+  // as deep as the tallest tower goes.
   constexpr float kTop = 3.2f;
   constexpr float kBottom = -70.0f;
   const auto pillar = gf::BoxMesh({{0.42f, kTop - kBottom, 0.4f}});
   for (const float x : {-5.55f, 5.55f}) {
-    Shape("pillar", tr, pillar, Tinted(p, "Rim", p.rim, 0.6f, 0.6f),
+    Shape("pillar", tr, pillar, Tinted(p, "Rim", p.rim, 0.75f, 0.7f),
           {x, (kTop + kBottom) / 2.0f, 0.9f});
   }
-  const auto beam = gf::BoxMesh({{11.1f, 0.16f, 0.1f}});
-  const glm::vec4 faint = glm::mix(p.plate, glm::vec4(1.0f), 0.35f);
+  Shape("back", tr, gf::BoxMesh({{11.1f, kTop - kBottom, 0.1f}}),
+        Tinted(p, "CabinetBack", glm::mix(p.plate, p.cell, 0.2f), 0.3f, 0.4f),
+        {0.0f, (kTop + kBottom) / 2.0f, 1.5f});
+  const auto seam = gf::BoxMesh({{11.1f, 0.06f, 0.06f}});
   for (float y = kTop - 2.5f; y > kBottom; y -= 6.0f) {
-    Shape("beam", tr, beam, Tinted(p, "Beam", faint), {0.0f, y, 1.4f});
+    Shape("seam", tr, seam, Tinted(p, "Seam", p.rim, 0.75f, 0.7f), {0.0f, y, 1.42f});
   }
 }
 
-// An open cell's socket: a slab behind the board plane with a lighter face.
+// An open cell: a tile with a socket sunk into it, whose floor lies at the board's plane.
 void BuildCell(const Palette& p, gf::Transform* group, CellIndex cell, glm::vec3 centre) {
-  gf::GameObject* socket =
-      Shape(fmt::format("Cell_{0}_{1}", cell.x, cell.y), group,
-            gf::RoundedQuadMesh({{1.3f, 1.3f}, 0.24f, 6, 0.18f}), Tinted(p, "Cell", p.cell));
+  gf::GameObject* socket = Shape(fmt::format("Cell_{0}_{1}", cell.x, cell.y), group,
+                                 gf::RimMesh({{kTileSize, kTileSize}, 0.14f, kTileBorder,
+                                              kSocketRadius, 6, kTileHeight, 0.0f, 0.035f, false}),
+                                 Tinted(p, "Cell", p.cell, 0.45f, 0.6f));
   socket->transform().SetPosition({centre.x, centre.y, 0.0f});
-  Shape("inset", &socket->transform(), gf::RoundedQuadMesh({{1.08f, 1.08f}, 0.18f, 6, 0.0f}),
-        Tinted(p, "CellInset", p.inset), {0.0f, 0.0f, -0.01f});
+  const float floor = kTileSize - 2.0f * kTileBorder;
+  Shape("inset", &socket->transform(), gf::RoundedQuadMesh({{floor, floor}, kSocketRadius, 6, 0.0f}),
+        Tinted(p, "CellInset", p.inset, 0.1f, 0.35f), {0.0f, 0.0f, -0.004f});
 }
 
+// The start gear's seat: a round chamfered boss level with the tiles, ringed in the accent.
 void BuildStartPlate(const Palette& p, gf::Transform* root, glm::vec3 centre) {
-  gf::GameObject* plate = Shape("StartPlate", root, Round(1.3f, 0.18f),
-                                Tinted(p, "StartPlate", p.rim, 0.6f, 0.6f));
-  plate->transform().SetPosition({centre.x, centre.y, 0.0f});
+  gf::GameObject* plate = Shape("StartPlate", root, gf::RoundedQuadMesh({{1.3f, 1.3f}, 0.65f, 12, 0.2f, 0.05f}),
+                                Tinted(p, "StartPlate", p.rim, 0.75f, 0.7f));
+  plate->transform().SetPosition({centre.x, centre.y, -kTileHeight});
   Shape("ring", &plate->transform(), gf::DiscMesh({0.6f, 0.5f, 48}),
         Tinted(p, "Bolt", p.accent, 0.9f, 0.8f), {0.0f, 0.0f, -0.01f});
 }
@@ -167,6 +190,7 @@ gf::GameObject* BuildScene(int type, gf::Transform* parent) {
   const Palette& p = kPalettes[type];
   gf::GameObject* root = Node(fmt::format("Scene_{0:02}", type + 1), parent);
   BuildBackdrop(p, &root->transform());
+  BuildHall(p.hall, &root->transform());
 
   GearPosMgr& board = GearPosMgr::Instance();
   const CellIndex start = GearPosMgr::CenterOfType(type);
@@ -185,7 +209,8 @@ gf::GameObject* BuildScene(int type, gf::Transform* parent) {
     BuildCell(p, &row->transform(), cell, centre);
     // A faint socket on the plate keeps the board's shape readable while the cell is closed.
     Shape("slot", &root->Find("Backdrop")->transform(), SlotMesh(1.22f),
-          Tinted(p, "Slot", glm::mix(p.plate, p.rim, 0.45f)), {centre.x, centre.y, 0.28f});
+          Tinted(p, "Slot", glm::mix(p.plate, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.25f)),
+          {centre.x, centre.y, 0.01f});
     areas[board.GetAreaIndex(cell, type)].push_back(centre);
   }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A rich board photographed on a small and a large phone and in a landscape window: each picture
-# must be a picture (many colours, light and dark, not one flat fill), and a tap on the centre of
-# the buy-layer button must buy a layer, so no other control lies over it.
+# must be a picture (many colours, light and dark, not one flat fill), the landscape window's
+# wide margins beside the machine must show the world's hall rather than a bare gradient, and a
+# tap on the centre of the buy-layer button must buy a layer, so no other control lies over it.
 source "$(dirname "$0")/e2e_lib.sh"
 
 python3 - "$dir/save.json" "$(dirname "$0")" <<'PY'
@@ -43,6 +44,15 @@ for size in ("540x960", "1080x1920", "1280x720"):
     spread = lum[int(0.95 * len(lum))] - lum[int(0.05 * len(lum))]
     if len(colours) < 150 or spread < 80:
         failures.append(f"{size}: flat picture ({len(colours)} colours, spread {spread:.0f})")
+    if w > h:
+        # Scenery has edges; a gradient has none. Between the top bar and the bottom buttons.
+        lum = lambda p: 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]
+        for x0, x1 in ((0.02, 0.3), (0.7, 0.88)):
+            steps = [abs(lum(r[x]) - lum(r[x + 1])) for r in rows[int(0.15 * h):int(0.8 * h):2]
+                     for x in range(int(x0 * w), int(x1 * w) - 1, 2)]
+            edges = sum(1 for s in steps if s > 24) / len(steps)
+            if edges < 0.005:
+                failures.append(f"{size}: bare margin at x {x0:.0%}-{x1:.0%} ({edges:.2%} edge pixels)")
     save = json.load(open(f"{d}/{size}.json"))
     layers = save.get("HasCylineder_0_SAVE_KEY", {}).get("value", 0)
     if layers <= 9:

@@ -1,5 +1,6 @@
 #include "TowerModelsTest.h"
 
+#include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "tower/CylinderShapeBlockData.h"
 #include "tower/CylinderWorldInfoW1.h"
@@ -160,6 +161,23 @@ TEST_F(TowerModelsLayoutTest, LayerDecorationShowsFromItsLayerCount) {
   // Walls keep coming for layers past the authored ones.
   const auto authored = static_cast<int>(TowerShape::Of(0).rows.size());
   EXPECT_NE(layers->Find(fmt::format("layer_{0}", authored + 20)), nullptr);
+}
+
+// The catch tray stands under the lowest layer shown, down as layers are bought and back up
+// when fewer are shown (a world with a shorter tower).
+TEST_F(TowerModelsLayoutTest, CatchTrayFollowsTheLowestShownLayer) {
+  gf::GameObject* layers = Make("BallModule/ObjLayer_W1");
+  ASSERT_NE(layers, nullptr);
+  auto* blocks = layers->GetComponent<CylinderShapeBlockData>();
+  gf::GameObject* foot = layers->Find("Foot");
+  ASSERT_NE(foot, nullptr);
+  for (const int32_t shown : {3, 4, 12, 2, 40}) {
+    blocks->SetLayer(shown);
+    gf::Scene::Get().Update(0.02f);
+    EXPECT_FLOAT_EQ(foot->transform().localPosition().y,
+                    TowerShape::RowY(shown - 1) - 0.5f * TowerShape::RowGap)
+        << shown << " layers";
+  }
 }
 
 TEST_F(TowerModelsLayoutTest, PiecesCarryTheNamedChildrenTheViewsLookUp) {

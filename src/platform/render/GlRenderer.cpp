@@ -116,7 +116,7 @@ struct GpuMesh {
 // Uniform locations, looked up once when the programs are linked.
 struct MeshUniforms {
   GLint mode, color, emission, metallic, smoothness, yRange;
-  GLint viewProj, cameraPos, lightDir, lightColor, sky, ground;
+  GLint viewProj, cameraPos, lightDir, lightColor, rimDir, rimColor, sky, ground;
 };
 struct TextUniforms {
   GLint matrix, outline, outlineWidth, atlas;
@@ -162,9 +162,12 @@ struct Frustum {
   }
 };
 
-// World light: warm, from the upper left, in front of the board.
+// World light: a warm key from the upper left, in front of the board, and a cool rim light
+// from the upper right, behind the models, that picks out their edges.
 const glm::vec3 kLightDir = glm::normalize(glm::vec3(-0.55f, 0.75f, -0.6f));
-const glm::vec3 kLightColor(1.35f, 1.2f, 1.0f);
+const glm::vec3 kLightColor(1.45f, 1.22f, 0.95f);
+const glm::vec3 kRimDir = glm::normalize(glm::vec3(0.7f, 0.55f, 0.45f));
+const glm::vec3 kRimColor(0.55f, 0.68f, 0.95f);
 const glm::vec3 kSky(0.62f, 0.68f, 0.78f);
 const glm::vec3 kGround(0.22f, 0.2f, 0.19f);
 const glm::vec4 kWorldTextOutline(0.08f, 0.08f, 0.1f, 0.85f);
@@ -266,7 +269,8 @@ bool GlRenderer::Init() {
   const GLuint p = meshProgram_;
   meshUniforms_ = {Loc(p, "uMode"),      Loc(p, "uColor"),     Loc(p, "uEmission"),   Loc(p, "uMetallic"),
                    Loc(p, "uSmoothness"), Loc(p, "uYRange"),    Loc(p, "uViewProj"),   Loc(p, "uCameraPos"),
-                   Loc(p, "uLightDir"),   Loc(p, "uLightColor"), Loc(p, "uSky"),       Loc(p, "uGround")};
+                   Loc(p, "uLightDir"),   Loc(p, "uLightColor"), Loc(p, "uRimDir"),    Loc(p, "uRimColor"),
+                   Loc(p, "uSky"),        Loc(p, "uGround")};
   textUniforms_ = {Loc(textProgram_, "uMatrix"), Loc(textProgram_, "uOutline"), Loc(textProgram_, "uOutlineWidth"),
                    Loc(textProgram_, "uAtlas")};
   backgroundUniforms_ = {Loc(backgroundProgram_, "uTop"), Loc(backgroundProgram_, "uBottom")};
@@ -534,6 +538,8 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, con
   glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
   glUniform3fv(u.lightDir, 1, glm::value_ptr(kLightDir));
   glUniform3fv(u.lightColor, 1, glm::value_ptr(kLightColor));
+  glUniform3fv(u.rimDir, 1, glm::value_ptr(kRimDir));
+  glUniform3fv(u.rimColor, 1, glm::value_ptr(kRimColor));
   glUniform3fv(u.sky, 1, glm::value_ptr(kSky));
   glUniform3fv(u.ground, 1, glm::value_ptr(kGround));
 

@@ -29,6 +29,8 @@ void main() {
 )";
 
 // uMode: 0 lit, 1 unlit, 2 lit and cut above uYRange. Colours arrive in sRGB.
+// Lit: a warm key light with its highlight, a cool rim light from behind that outlines edges
+// and bevels, and a soft studio (sky above, ground below) in reflections.
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -43,6 +45,8 @@ uniform float uYRange;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
+uniform vec3 uRimDir;
+uniform vec3 uRimColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 out vec4 fragColor;
@@ -73,12 +77,17 @@ void main() {
   float power = exp2(1.0 + 10.0 * uSmoothness);
   float specular = (power + 8.0) / 25.0 * pow(max(dot(n, h), 0.0), power) * nl;
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  // A soft studio around the object: sky above, ground below, a bright band toward the light.
   vec3 r = reflect(-v, n);
   vec3 env = mix(uGround, uSky, smoothstep(-0.1, 0.5, r.y + 0.6 * r.x + 0.15))
            + uLightColor * 0.6 * pow(max(dot(r, l), 0.0), 4.0 + 20.0 * uSmoothness);
+  // The rim light grazes what turns away from the viewer toward it: edges, bevels, spheres.
+  float rimFacing = max(dot(n, uRimDir), 0.0);
+  float rimEdge = pow(1.0 - nv, 2.0);
+  float rimPower = exp2(2.0 + 6.0 * uSmoothness);
+  vec3 rimSpecular = uRimColor * pow(max(dot(n, normalize(uRimDir + v)), 0.0), rimPower) * rimFacing;
   vec3 diffuse = albedo * (1.0 - 0.75 * uMetallic) * (ambient + uLightColor * nl);
-  vec3 color = diffuse + fresnel * (env * mix(0.2, 1.0, uMetallic) + uLightColor * specular);
+  vec3 color = diffuse + fresnel * (env * mix(0.2, 1.0, uMetallic) + uLightColor * specular)
+             + uRimColor * rimFacing * rimEdge * mix(albedo, vec3(1.0), 0.5) + rimSpecular * f0;
   color += ToLinear(uEmission);
   fragColor = vec4(ToDisplay(color), base.a);
 }

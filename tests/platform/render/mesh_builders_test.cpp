@@ -52,6 +52,81 @@ TEST(MeshBuilders, FirstToothPointsAlongX) {
   EXPECT_TRUE(found);
 }
 
+// The chamfer insets the front face and slopes down to the full outline; nothing faces back
+// on a front-only wheel, and every face of a chamfered star points away from its middle.
+TEST(MeshBuilders, BevelsChamferTheFrontEdge) {
+  GearShape gear;
+  gear.bevel = 0.04f;
+  gear.webRecess = 0.06f;
+  gear.back = false;
+  const Mesh wheel = BuildGear(gear);
+  ExpectWellFormed(wheel);
+  const float tip = gear.pitchRadius + 0.5f * gear.toothDepth;
+  EXPECT_NEAR(wheel.RadiusAroundY(), tip, 1e-4f);
+  for (const Vertex& v : wheel.vertices) {
+    EXPECT_GT(v.normal.y, -1e-4f);
+    if (std::abs(v.position.y - 0.5f * gear.thickness) < 1e-5f) {
+      EXPECT_LT(glm::length(glm::vec2(v.position.x, v.position.z)), tip - 0.5f * gear.bevel);
+    }
+  }
+  StarShape star;
+  star.bevel = 0.05f;
+  const Mesh arms = BuildStar(star);
+  ExpectWellFormed(arms);
+  for (size_t t = 0; t < arms.indices.size(); t += 3) {
+    const glm::vec3 a = arms.vertices[arms.indices[t]].position, b = arms.vertices[arms.indices[t + 1]].position,
+                    c = arms.vertices[arms.indices[t + 2]].position;
+    EXPECT_GT(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f) << "triangle " << t / 3;
+  }
+  const Mesh slab = BuildRoundedQuad({{1.2f, 1.0f}, 0.2f, 4, 0.2f, 0.05f});
+  ExpectWellFormed(slab);
+  for (const Vertex& v : slab.vertices) {
+    if (v.position.z < 1e-5f) {
+      EXPECT_LE(std::abs(v.position.x), 0.6f - 0.05f + 1e-4f);
+    }
+  }
+}
+
+// A rim faces the camera everywhere; its opening's walls face the opening, its outside away.
+TEST(MeshBuilders, RimFacesOutOfItsSolid) {
+  const RimShape shape{{2.0f, 1.6f}, 0.3f, 0.25f, 0.15f, 4, 0.2f, 0.3f, 0.04f, true};
+  const Mesh rim = BuildRim(shape);
+  ExpectWellFormed(rim);
+  int inner = 0, outer = 0;
+  for (size_t t = 0; t < rim.indices.size(); t += 3) {
+    const Vertex& a = rim.vertices[rim.indices[t]];
+    const glm::vec3 c = (a.position + rim.vertices[rim.indices[t + 1]].position + rim.vertices[rim.indices[t + 2]].position) / 3.0f;
+    const glm::vec3 n = glm::normalize(a.normal + rim.vertices[rim.indices[t + 1]].normal + rim.vertices[rim.indices[t + 2]].normal);
+    EXPECT_LE(n.z, 1e-4f) << "triangle " << t / 3;
+    if (std::abs(c.y) > 0.2f) continue;
+    if (std::abs(c.x - 0.75f) < 1e-3f) {
+      EXPECT_LT(n.x, -0.99f) << "inner wall, triangle " << t / 3;
+      ++inner;
+    }
+    if (std::abs(c.x - 1.0f) < 1e-3f) {
+      EXPECT_GT(n.x, 0.99f) << "outer wall, triangle " << t / 3;
+      ++outer;
+    }
+  }
+  EXPECT_GT(inner, 0);
+  EXPECT_GT(outer, 0);
+}
+
+// A lens is the camera's half of a ball, squashed in depth but shaded with a ball's normals.
+TEST(MeshBuilders, LensFacesTheCameraWithRoundNormals) {
+  const Mesh lens = BuildSphere({0.2f, 16, 8, true, 0.1f});
+  ExpectWellFormed(lens);
+  float deepest = 0.0f;
+  for (const Vertex& v : lens.vertices) {
+    EXPECT_LE(v.normal.z, 1e-5f);
+    EXPECT_NEAR(glm::length(v.position / glm::vec3(1.0f, 1.0f, 0.1f)), 0.2f, 1e-5f);
+    deepest = std::min(deepest, v.position.z);
+  }
+  EXPECT_NEAR(deepest, -0.02f, 1e-6f);
+  EXPECT_NEAR(lens.RadiusAroundY(), 0.2f, 1e-5f);
+  EXPECT_LT(lens.triangleCount(), BuildSphere({0.2f, 16, 8}).triangleCount() / 2 + 16);
+}
+
 TEST(MeshBuilders, OtherShapesAreClosedAndSized) {
   const Mesh star = BuildStar({});
   const Mesh cylinder = BuildCylinder({0.2f, 2.0f, 24});
