@@ -113,6 +113,14 @@ IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
   return nullptr;
 }
 
+const IncomeRecycleProxy* IncomeRecycleProxy::Largest() {
+  const auto& live = LiveLabels();
+  const auto it = std::max_element(live.begin(), live.end(), [](const auto* a, const auto* b) {
+    return a->amount_ * a->mul_ < b->amount_ * b->mul_;
+  });
+  return it != live.end() ? *it : nullptr;
+}
+
 void IncomeRecycleProxy::GiveWay() {
   Close();
   Show(false);

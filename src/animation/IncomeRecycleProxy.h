@@ -52,6 +52,8 @@ class IncomeRecycleProxy : public RecycleProxy {
   Strip Claimed() const;
   // The first live label whose claim meets strip, or none.
   static IncomeRecycleProxy* FindCovering(const Strip& strip, const IncomeRecycleProxy* after);
+  // The shown label with the largest amount, or none.
+  static const IncomeRecycleProxy* Largest();
   // Off screen at once and back to the pool on its next update, unless a new label takes its
   // object first (so a busy frame churns no pool objects).
   void GiveWay();
