@@ -9,23 +9,22 @@
 #include <vector>
 
 namespace {
-// Every label on screen; at most ViewDistribute::MaxCoinUINum, reserved once.
+// Room for more labels than are ever shown (MaxShown), reserved once: warm frames never grow it.
+std::vector<IncomeRecycleProxy*> ReservedList() {
+  std::vector<IncomeRecycleProxy*> v;
+  v.reserve(128);
+  return v;
+}
+
+// Every label on screen.
 std::vector<IncomeRecycleProxy*>& LiveLabels() {
-  static std::vector<IncomeRecycleProxy*> labels = [] {
-    std::vector<IncomeRecycleProxy*> v;
-    v.reserve(128);
-    return v;
-  }();
+  static std::vector<IncomeRecycleProxy*> labels = ReservedList();
   return labels;
 }
 
 // Labels that gave way and wait for their next update to go back to the pool.
 std::vector<IncomeRecycleProxy*>& RetiredLabels() {
-  static std::vector<IncomeRecycleProxy*> labels = [] {
-    std::vector<IncomeRecycleProxy*> v;
-    v.reserve(128);
-    return v;
-  }();
+  static std::vector<IncomeRecycleProxy*> labels = ReservedList();
   return labels;
 }
 
