@@ -188,7 +188,8 @@ GameObject* BuildBallGear(int number, Transform* parent) {
         Flat("GearCaptionPlate", {0.08f, 0.09f, 0.14f, 0.8f}));
   Label("txtNum", &rate->transform(), {0.0f, 0.11f, -0.02f}, "0.00/s", 0.31f);
   Label("txtPay", &rate->transform(), {0.0f, -0.16f, -0.02f}, "+3", 0.23f)->SetColor(kCaptionGold);
-  GameObject* badge = Node("Max", &rate->transform(), {0.56f, 0.32f, -0.04f});
+  // On the plate's corner, inside the cell and clear of the ball.
+  GameObject* badge = Node("Max", &rate->transform(), {0.47f, 0.3f, -0.04f});
   Shape("plate", &badge->transform(), gf::RoundedQuadMesh({{0.46f, 0.2f}, 0.1f, 6, 0.0f}),
         Flat("GearCaptionMax", {1.0f, 0.0f, 0.0f, 1.0f}));
   Label("txt", &badge->transform(), {0.0f, 0.0f, -0.02f}, "MAX", 0.16f);
