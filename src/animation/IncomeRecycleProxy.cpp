@@ -3,21 +3,55 @@
 #include "animation/EaseAnimProxy.h"
 #include "platform/GameObject.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/Time.h"
 #include "platform/render/TextMesh.h"
-
-#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-// The labels open to merges; a handful at most, since each stays open for MergeTime.
-std::vector<IncomeRecycleProxy*>& OpenLabels() {
-  static std::vector<IncomeRecycleProxy*> labels;
+// Room for more labels than are ever shown (MaxShown), reserved once: warm frames never grow it.
+std::vector<IncomeRecycleProxy*> ReservedList() {
+  std::vector<IncomeRecycleProxy*> v;
+  v.reserve(128);
+  return v;
+}
+
+// Every label on screen.
+std::vector<IncomeRecycleProxy*>& LiveLabels() {
+  static std::vector<IncomeRecycleProxy*> labels = ReservedList();
   return labels;
 }
+
+// Labels that gave way and wait for their next update to go back to the pool.
+std::vector<IncomeRecycleProxy*>& RetiredLabels() {
+  static std::vector<IncomeRecycleProxy*> labels = ReservedList();
+  return labels;
+}
+
+// In world units at scale 1, measured on the label's model: the coin sits left of the text.
+constexpr float kFontSize = 0.46f;
+constexpr float kCoinLeft = 0.36f;    // from the label's origin to the coin's left edge
+constexpr float kGlyphWidth = 0.6f;   // ems: a bold digit or unit letter, rounded up
+constexpr float kLineHeight = 1.0f;   // ems, cap height and a little air
+constexpr float kRise = 0.6f;         // the rise of the text
+constexpr float kOvershoot = 1.1f;    // the rise's ease goes a tenth past its end
+
+IncomeRecycleProxy::Strip MakeStrip(glm::vec2 origin, float scale, size_t glyphs, float fromY) {
+  const float half = 0.5f * kLineHeight * kFontSize * scale;
+  return {{origin.x - kCoinLeft * scale, origin.y + fromY * scale - half},
+          {origin.x + static_cast<float>(glyphs) * kGlyphWidth * kFontSize * scale,
+           origin.y + kRise * kOvershoot * scale + half}};
+}
 }  // namespace
+
+bool IncomeRecycleProxy::Strip::Overlaps(const Strip& o) const {
+  return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+}
+
+IncomeRecycleProxy::Strip IncomeRecycleProxy::StripAt(glm::vec3 spot, float scale,
+                                                      std::string_view shown) {
+  return MakeStrip({spot.x, spot.y + IncomeRecycleProxy::Lift}, scale, shown.size(), 0.0f);
+}
 
 // Not on creation: the parts are children that a template adds after this behaviour.
 void IncomeRecycleProxy::FindParts() {
@@ -38,26 +72,103 @@ void IncomeRecycleProxy::SetLifeTime(float seconds) {
   if (easeAnim != nullptr) easeAnim->AnimTime = seconds;
 }
 
-void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul) {
+void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul, float scale) {
   spot_ = spot;
   amount_ = amount;
   mul_ = mul;
-  openedAt_ = gf::time::Now();
-  auto& open = OpenLabels();
-  if (std::find(open.begin(), open.end(), this) == open.end()) open.push_back(this);
+  scale_ = scale;
+  pulse_ = 0.0f;
+  Show(true);
+  if (text != nullptr) {  // a label back from the pool starts low again
+    text->transform().SetLocalScale(glm::vec3(1.0f));
+    text->transform().SetLocalPosition(glm::vec3(0.0f));
+  }
+  auto& live = LiveLabels();
+  if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
 }
 
-IncomeRecycleProxy* IncomeRecycleProxy::FindOpen(glm::vec3 spot, float mul) {
-  const double now = gf::time::Now();
-  auto& open = OpenLabels();
-  std::erase_if(open, [now](const IncomeRecycleProxy* p) { return now - p->openedAt_ > MergeTime; });
-  for (IncomeRecycleProxy* p : open) {
-    if (p->mul_ == mul && glm::distance(p->spot_, spot) <= MergeDistance) return p;
+void IncomeRecycleProxy::Add(double amount) {
+  amount_ += amount;
+  pulse_ = 1.0f;
+}
+
+IncomeRecycleProxy::Strip IncomeRecycleProxy::Claimed() const {
+  const size_t glyphs = text != nullptr ? text->text().size() : 1;
+  const float risen = text != nullptr ? text->transform().localPosition().y : 0.0f;
+  return MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs, std::min(risen, kRise));
+}
+
+IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
+                                                     const IncomeRecycleProxy* after) {
+  auto& live = LiveLabels();
+  auto it = live.begin();
+  if (after != nullptr) {
+    it = std::find(live.begin(), live.end(), after);
+    if (it != live.end()) ++it;
+  }
+  for (; it != live.end(); ++it) {
+    if ((*it)->Claimed().Overlaps(strip)) return *it;
   }
   return nullptr;
 }
 
-void IncomeRecycleProxy::Close() { std::erase(OpenLabels(), this); }
+const IncomeRecycleProxy* IncomeRecycleProxy::Largest() {
+  const auto& live = LiveLabels();
+  const auto it = std::max_element(live.begin(), live.end(), [](const auto* a, const auto* b) {
+    return a->amount_ * a->mul_ < b->amount_ * b->mul_;
+  });
+  return it != live.end() ? *it : nullptr;
+}
+
+void IncomeRecycleProxy::GiveWay() {
+  Close();
+  Show(false);
+  retired_ = true;
+  waitTime = 0.0f;
+  RetiredLabels().push_back(this);
+}
+
+IncomeRecycleProxy* IncomeRecycleProxy::TakeRetired() {
+  auto& retired = RetiredLabels();
+  if (retired.empty()) return nullptr;
+  IncomeRecycleProxy* label = retired.back();
+  retired.pop_back();
+  label->retired_ = false;
+  label->Restart();
+  return label;
+}
+
+IncomeRecycleProxy* IncomeRecycleProxy::TakeOldestWhenFull() {
+  auto& live = LiveLabels();
+  if (live.size() < MaxShown) return nullptr;
+  IncomeRecycleProxy* oldest = live.front();
+  live.erase(live.begin());
+  oldest->Restart();
+  return oldest;
+}
+
+void IncomeRecycleProxy::Show(bool shown) {
+  if (text != nullptr) text->gameObject().SetActive(shown);
+}
+
+void IncomeRecycleProxy::Restart() {
+  RecycleProxy::OnEnable();
+  if (easeAnim != nullptr) easeAnim->OnEnable();
+}
+
+void IncomeRecycleProxy::Update(float dt) {
+  if (pulse_ > 0.0f && text != nullptr) {
+    pulse_ = std::max(0.0f, pulse_ - dt / PulseTime);
+    text->transform().SetLocalScale(glm::vec3(1.0f + PulseGain * pulse_));
+  }
+  RecycleProxy::Update(dt);
+}
+
+void IncomeRecycleProxy::Close() {
+  std::erase(LiveLabels(), this);
+  if (retired_) std::erase(RetiredLabels(), this);
+  retired_ = false;
+}
 
 void IncomeRecycleProxy::OnDisable() { Close(); }
 

@@ -13,6 +13,8 @@ class RecycleProxy : public gf::Component {
 
   void OnEnable() override;
   void Update(float dt) override;
+  // Back to the pool now, before its time, announced as if the time were up.
+  void RecycleNow();
 
  private:
   float timer_ = 0.0f;

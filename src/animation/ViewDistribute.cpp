@@ -42,12 +42,50 @@ glm::vec3 CameraForward() {
   return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 
-void ShowIncomeText(IncomeRecycleProxy& label, float Mul) {
-  if (label.text == nullptr) return;
+// The label's text: the short form of amount, then " x" and Mul when Mul exceeds 1.
+const std::string& IncomeText(double amount, float Mul) {
   std::string& text = CoinCounter::Instance().text;
-  text = ToolMgr::Instance().ACNum(label.amount(), false, 3);
+  text = ToolMgr::Instance().ACNum(amount, false, 3);
   if (Mul > 1.0f) fmt::format_to(std::back_inserter(text), " x{0}", Mul);
-  label.text->SetText(text);
+  return text;
+}
+
+void ShowIncomeText(IncomeRecycleProxy& label) {
+  if (label.text != nullptr) label.text->SetText(IncomeText(label.amount(), label.mul()));
+}
+
+// A live label where this one would show that can take its amount, or none.
+IncomeRecycleProxy* Taker(const IncomeRecycleProxy::Strip& strip, float Mul) {
+  for (IncomeRecycleProxy* p = IncomeRecycleProxy::FindCovering(strip, nullptr); p != nullptr;
+       p = IncomeRecycleProxy::FindCovering(strip, p)) {
+    if (p->mul() == Mul) return p;
+  }
+  return nullptr;
+}
+
+// Labels in the way that cannot take the amount (another multiplier) make room: the first is
+// shown again as the new label, so a busy spot churns no pool objects; the rest go.
+IncomeRecycleProxy* MakeRoom(const IncomeRecycleProxy::Strip& strip) {
+  IncomeRecycleProxy* reused = IncomeRecycleProxy::FindCovering(strip, nullptr);
+  if (reused == nullptr) return nullptr;
+  while (IncomeRecycleProxy* p = IncomeRecycleProxy::FindCovering(strip, reused)) p->GiveWay();
+  reused->Restart();
+  return reused;
+}
+
+// A sum that grew a digit may now reach a neighbour: the neighbour joins the sum when it can,
+// and goes either way.
+void AbsorbCovered(IncomeRecycleProxy& taker) {
+  for (;;) {
+    IncomeRecycleProxy* other = IncomeRecycleProxy::FindCovering(taker.Claimed(), nullptr);
+    if (other == &taker) other = IncomeRecycleProxy::FindCovering(taker.Claimed(), &taker);
+    if (other == nullptr) return;
+    if (other->mul() == taker.mul()) {
+      taker.Add(other->amount());
+      ShowIncomeText(taker);
+    }
+    other->GiveWay();
+  }
 }
 
 }  // namespace
@@ -92,22 +130,30 @@ float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
 gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, float Mul,
                                               float Scale) {
   CoinCounter& counter = CoinCounter::Instance();
-  if (IncomeRecycleProxy* open = IncomeRecycleProxy::FindOpen(pos, Mul)) {
-    open->Add(AddValue);
-    ShowIncomeText(*open, Mul);
-    return &open->gameObject();
+  const auto strip = IncomeRecycleProxy::StripAt(pos, Scale, IncomeText(AddValue, Mul));
+  if (IncomeRecycleProxy* taker = Taker(strip, Mul)) {
+    taker->Add(AddValue);
+    ShowIncomeText(*taker);
+    AbsorbCovered(*taker);
+    return &taker->gameObject();
   }
-  gf::GameObject* coin = ObjectPool::Instance().Get("item", "coinCount", false);
-  if (coin == nullptr) return nullptr;
-  ++counter.count;
-  auto* proxy = coin->GetComponent<IncomeRecycleProxy>();
-  if (proxy == nullptr) proxy = coin->AddComponent<IncomeRecycleProxy>();
+  IncomeRecycleProxy* proxy = MakeRoom(strip);
+  if (proxy == nullptr) proxy = IncomeRecycleProxy::TakeRetired();
+  if (proxy == nullptr) proxy = IncomeRecycleProxy::TakeOldestWhenFull();
+  if (proxy == nullptr) {
+    gf::GameObject* coin = ObjectPool::Instance().Get("item", "coinCount", false);
+    if (coin == nullptr) return nullptr;
+    ++counter.count;
+    proxy = coin->GetComponent<IncomeRecycleProxy>();
+    if (proxy == nullptr) proxy = coin->AddComponent<IncomeRecycleProxy>();
+  }
+  gf::GameObject* coin = &proxy->gameObject();
   proxy->EnableSendEvent = true;
   proxy->type = SendType::RecycleCoinUI;
   proxy->SetLifeTime(CoinLifeTime(counter.count));
-  proxy->Open(pos, AddValue, Mul);
-  ShowIncomeText(*proxy, Mul);
-  coin->transform().SetPosition(pos + glm::vec3(0.0f, 0.3f, 0.0f) - (Scale + 3.0f) * CameraForward());
+  proxy->Open(pos, AddValue, Mul, Scale);
+  ShowIncomeText(*proxy);
+  coin->transform().SetPosition(pos + glm::vec3(0.0f, IncomeRecycleProxy::Lift, 0.0f) - (Scale + 3.0f) * CameraForward());
   coin->transform().SetLocalScale(glm::vec3(Scale));
   return coin;
 }

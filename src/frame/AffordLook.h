@@ -21,7 +21,8 @@ struct AffordLook {
 
 namespace afford {
 inline constexpr glm::vec4 Accent{0.22f, 0.74f, 0.42f, 1.0f};
-inline constexpr glm::vec4 MutedRed{0.72f, 0.35f, 0.33f, 1.0f};
+// Deep enough that the pale price text on it reads at a contrast of 5:1.
+inline constexpr glm::vec4 MutedRed{0.62f, 0.24f, 0.24f, 1.0f};
 inline constexpr glm::vec4 Veil{0.08f, 0.1f, 0.16f, 0.3f};
 }  // namespace afford
 

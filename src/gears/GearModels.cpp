@@ -190,12 +190,14 @@ GameObject* BuildBallGear(int number, Transform* parent) {
 
   // Upright again, so the caption's plate faces the camera.
   // Two lines, readable at 540 × 960: the rate, and what each ball pays per cylinder.
-  GameObject* rate = Node("RateGear", &root->transform(), {0.0f, 0.36f, -0.56f}, kUntilt);
+  // In front of the ball and of the balls it drops (radius 0.18), which fall through it.
+  GameObject* rate = Node("RateGear", &root->transform(), {0.0f, 0.62f, -0.56f}, kUntilt);
   Shape("plate", &rate->transform(), gf::RoundedQuadMesh({{1.2f, 0.58f}, 0.18f, 6, 0.0f}),
         Flat("GearCaptionPlate", {0.08f, 0.09f, 0.14f, 0.8f}));
   Label("txtNum", &rate->transform(), {0.0f, 0.11f, -0.02f}, "0.00/s", 0.31f);
   Label("txtPay", &rate->transform(), {0.0f, -0.16f, -0.02f}, "+3", 0.23f)->SetColor(kCaptionGold);
-  GameObject* badge = Node("Max", &rate->transform(), {0.56f, 0.32f, -0.04f});
+  // On the plate's corner, inside the cell and clear of the ball.
+  GameObject* badge = Node("Max", &rate->transform(), {0.47f, 0.3f, -0.04f});
   Shape("plate", &badge->transform(), gf::RoundedQuadMesh({{0.46f, 0.2f}, 0.1f, 6, 0.0f}),
         Flat("GearCaptionMax", {1.0f, 0.0f, 0.0f, 1.0f}));
   Label("txt", &badge->transform(), {0.0f, 0.0f, -0.02f}, "MAX", 0.16f);

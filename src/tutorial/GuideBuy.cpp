@@ -1,6 +1,7 @@
 #include "tutorial/GuideBuy.h"
 
 #include "frame/Send.h"
+#include "gears/GearWorldInfoMgr.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "ui/GearStoreWindow.h"
@@ -15,6 +16,22 @@ GearStoreWindow* OpenStore() {
   return WindowMgr::Instance().GetWindow<GearStoreWindow>();
 }
 }  // namespace
+
+void GuideBuy::DOListen() {
+  if (HasAnyGear()) {
+    GuideChainOver();
+    return;
+  }
+  LinkToMgr();
+}
+
+bool GuideBuy::HasAnyGear() {
+  GearWorldInfoMgr& worlds = GearWorldInfoMgr::Instance();
+  for (int32_t w = 0; w <= worlds.HasUnlockWorld(); ++w) {
+    if (!worlds.GetGearWorldInfo(w).gearInfos.empty()) return true;
+  }
+  return false;
+}
 
 void GuideBuy::MakeSteps() {
   guideChain.push_back(std::make_unique<GuideBuyNode>());

@@ -1,5 +1,6 @@
 // The first guide: press Buy, then drag the first offer onto cell (1, 1). Starts at start-up
-// on a fresh install; any purchase ends it.
+// on a fresh install; any purchase ends it. A player who already has gears (a save imported or
+// made before the guide existed) is never told to buy the first one: the guide counts as done.
 #pragma once
 
 #include "frame/MsgArgs.h"
@@ -11,7 +12,9 @@
 class GuideBuy : public GuideChain {
  public:
   GuideBuy() : GuideChain("GuideBuy", false) {}
-  void DOListen() override { LinkToMgr(); }
+  void DOListen() override;
+  // Whether any unlocked world's board holds a gear.
+  static bool HasAnyGear();
 
  protected:
   void MakeSteps() override;

@@ -82,6 +82,10 @@ void MainWindow::InitCtrl() {
                                                       FindCtrl<gf::Button>(root, "Root/TurnRight"));
   boostModuleUI = std::make_unique<BoostModuleUI>(FindObj(root, "Root/btnBoost"));
   for (const char* path : {"Root/btnBuy/label", "Root/btnUpgrade/label"}) labels.emplace_back(root, path);
+  if (BGRoot != nullptr) {
+    coinFlights.Build(&BGRoot->transform(), FindCtrl<gf::RectTransform>(root, "Root/bgCash"),
+                      FindCtrl<gf::RectTransform>(root, "Root/bgCash/icon"));
+  }
 }
 
 void MainWindow::OnPreOpen() {
@@ -98,6 +102,7 @@ void MainWindow::OnPreOpen() {
 }
 
 void MainWindow::OnClose() {
+  coinFlights.Reset();
   turnWorldModule->ClearMsg();
   boostModuleUI->ClearMsg();
   if (GearInputLinks::Instance().sellWindow == this) GearInputLinks::Instance().sellWindow = nullptr;
@@ -119,7 +124,8 @@ void MainWindow::ClearMsg() {
   ClearClicks(btnSetting);
 }
 
-void MainWindow::OnGoldChange(const MsgArgs&) {
+void MainWindow::OnGoldChange(const MsgArgs& obj) {
+  if (obj.Length() >= 2) coinFlights.OnGoldChange(obj[0].As<double>(), obj[1].As<double>());
   if (CurrentTxt != nullptr) CurrentTxt->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold(), false, 3));
   UpgradeWorldInfo& tracks = UpgradeMgr::Instance().GetUpgradeInfo();
   SetShown(CanUpgradeTip, tracks.BallGear.CanUpgarade() || tracks.IncomeGear.CanUpgarade());
@@ -140,6 +146,7 @@ void MainWindow::OpenSetting() { OpenWindowIfBuilt("SettingWindow"); }
 
 void MainWindow::Update(float dt) {
   StepBin(dt);
+  coinFlights.Update(dt);
   LayOutBottomRow();
   boostModuleUI->Update(dt);
 }

@@ -1,6 +1,7 @@
 // The permanent bar over the board: cash, the store and upgrade buttons with their "you can
 // afford something" markers, shop and settings, the world arrows, the prop-move button, the
-// advert-ticket counter, the boost badge, and the sell bin that opens while a dragged gear is
+// advert-ticket counter, the boost badge, coins that fly to the counter as cash is earned, and
+// the sell bin that opens while a dragged gear is
 // held over it. Open for as long as the board is played.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "gears/GearInputLinks.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
+#include "ui/CoinFlights.h"
 #include "ui/PanelText.h"
 #include "ui/TurnWorldModule.h"
 
@@ -69,6 +71,7 @@ class MainWindow : public BaseWindow, public GearSellWindow {
   std::unique_ptr<TurnWorldModule> turnWorldModule;
   std::unique_ptr<BoostModuleUI> boostModuleUI;
   std::vector<KeyedLabel> labels;
+  CoinFlights coinFlights;  // earned cash flying to the counter
 
   static constexpr float BinFadeSpeed = 8.0f;    // full fades per second
   static constexpr double BinDragGap = 0.15;     // seconds without a drag check: the drag ended

@@ -1,6 +1,8 @@
 #include "ui/NewGearWindow.h"
 
+#include "animation/EaseTool.h"
 #include "frame/FindCtrl.h"
+#include "frame/SoundMgr.h"
 #include "frame/ToolMgr.h"
 #include "gears/Constant.h"
 #include "monetization/ZorAdMgr.h"
@@ -11,6 +13,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 void NewGearWindow::InitCtrl() {
@@ -21,6 +24,9 @@ void NewGearWindow::InitCtrl() {
   InconmeRoot = FindObj(root, "Root/bg/txtIncome");
   spot_ = FindObj(root, "Root/bg/Item/Gear_01");
   if (spot_ != nullptr) spot_->SetActive(false);
+  levelBadge = FindObj(root, "Root/bg/level");
+  textLevel = FindCtrl<gf::Text>(root, "Root/bg/level/txt");
+  if (gf::GameObject* bg = FindObj(root, "Root/bg")) burst_.Build(&bg->transform(), {0.0f, 50.0f});
   for (const char* path : {"Root/bg/title", "Root/bg/btnCollect/label"}) labels.emplace_back(root, path);
 }
 
@@ -41,6 +47,12 @@ void NewGearWindow::ShowLV(GearType gearType, int32_t lv) {
       if (RotateCenter != nullptr) RotateCenter->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
   }
+  const MsgValue level(lv);
+  if (textLevel != nullptr) Util::SetTextFormat(textLevel, LevelText, {&level, 1});
+  PopBadge();
+  burst_.Play();
+  // Higher than a layer's chime: a record is rarer.
+  SoundMgr::PlaySound(gf::audio::Sound::Layer, 1.5f);
   const bool ball = gearType == GearType::Ball;
   if (InconmeRoot != nullptr) InconmeRoot->SetActive(ball);
   if (ball && textIncome != nullptr) {
@@ -49,8 +61,17 @@ void NewGearWindow::ShowLV(GearType gearType, int32_t lv) {
   }
 }
 
+void NewGearWindow::PopBadge() {
+  if (levelBadge == nullptr) return;
+  const float t = std::clamp((timer - BadgeDelay) / BadgePopTime, 0.0f, 1.0f);
+  const float s = t <= 0.0f ? 0.0f : EaseTool::GetEase(EaseType::OutBack, t);
+  levelBadge->transform().SetLocalScale(glm::vec3(s, s, 1.0f));
+}
+
 void NewGearWindow::Update(float dt) {
   timer += dt;
+  burst_.Update(dt);
+  PopBadge();
   if (RotateCenter == nullptr || std::sin(timer * 6.0f) <= 0.0f) return;
   gf::Transform& wheel = RotateCenter->transform();
   wheel.SetLocalRotation(wheel.localRotation() * glm::quat(glm::radians(Rotate * dt)));
@@ -59,6 +80,7 @@ void NewGearWindow::Update(float dt) {
 void NewGearWindow::OnClose() {
   if (RotateCenter != nullptr) RotateCenter->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   RotateCenter = nullptr;
+  burst_.Stop();
   model_.Return();
   ZorAdMgr::Instance().ShowInterstitialAD(ADType::ShowNewGear);
 }

@@ -68,6 +68,13 @@ TEST_P(NewGearRevealTest, OpensOnlyForANewRecord) {
   if (c.income != nullptr) {
     EXPECT_EQ(reveal->textIncome->text(), c.income);
   }
+  // The celebration: the new level on its badge, which pops in and rests at full size, and a
+  // confetti shower that ends on its own.
+  EXPECT_EQ(reveal->textLevel->text(), fmt::format("LV {0}", c.lv + 1));
+  EXPECT_TRUE(reveal->burst().Showering());
+  host.Run(engine, 120);
+  EXPECT_FALSE(reveal->burst().Showering());
+  EXPECT_FLOAT_EQ(reveal->levelBadge->transform().localScale().x, 1.0f);
   reveal->buttonOK->onClick.Invoke();
   host.Run(engine, 30);
   EXPECT_FALSE(WindowMgr::Instance().IsOpen("NewGearWindow"));

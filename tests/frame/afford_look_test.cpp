@@ -9,16 +9,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using AffordLookTest = FreshGameTest;
 
-// A price control as the windows and the tower build it: a pill with its price and a veil.
+// Relative luminance of an sRGB colour.
+float Luminance(glm::vec4 c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// A price control as the windows and the tower build it: a pill with its price and, drawn
+// after it, a veil.
 struct PriceControl {
   gf::GameObject* pill = gf::GameObject::Create("btn");
-  gf::GameObject* veil = gf::GameObject::Create("unable", &pill->transform());
   gf::Image* pillImage = pill->AddComponent<gf::Image>();
   gf::Text* price = gf::GameObject::Create("Text", &pill->transform())->AddComponent<gf::Text>();
+  gf::GameObject* veil = gf::GameObject::Create("unable", &pill->transform());
   gf::Image* veilImage = veil->AddComponent<gf::Image>();
 };
 
@@ -32,12 +41,16 @@ TEST_F(AffordLookTest, PaintsPillPriceAndVeilForEitherStateAndBack) {
     EXPECT_EQ(c.price->color(), AffordLookFor(canPay).text);
     EXPECT_EQ(c.veil->activeSelf(), !canPay);
     EXPECT_EQ(c.veilImage->color(), afford::Veil);
+    EXPECT_LT(c.veil->transform().GetSiblingIndex(), c.price->transform().GetSiblingIndex())
+        << "the veil dims the pill, not its price";
   }
-  // The price reads on both pills: light on the accent and on the muted red alike.
+  // The price reads on both pills: light text, and on the muted red at a contrast of at
+  // least 4.5:1 (the usual bar for small text).
   for (bool canPay : {false, true}) {
-    const glm::vec4 text = AffordLookFor(canPay).text;
-    EXPECT_GT(0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b, 0.85f);
+    EXPECT_GT(Luminance(AffordLookFor(canPay).text), 0.7f);
   }
+  const float text = Luminance(AffordLookFor(false).text), pill = Luminance(afford::MutedRed);
+  EXPECT_GE((text + 0.05f) / (pill + 0.05f), 4.5f);
   EXPECT_NE(afford::Accent, afford::MutedRed);
 }
 

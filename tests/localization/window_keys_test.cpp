@@ -2,6 +2,7 @@
 // template or from code, has a row, and the loading text waits for the table before it looks.
 #include "gears/StoreTest.h"
 
+#include "economy/FlyRewardMgr.h"
 #include "gears/UpgradeMgr.h"
 #include "localization/LangProxy.h"
 #include "localization/LanguageMgr.h"
@@ -11,8 +12,10 @@
 #include "monetization/AdTip.h"
 #include "persistence/RefDataMgr.h"
 #include "persistence/RefLanguage.h"
+#include "props/PropMgr.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/EnumNames.h"
 #include "platform/Log.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Image.h"
@@ -20,15 +23,22 @@
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiComponents.h"
 #include "support/GameWindowsSetUp.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/GameWindows.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
 #include "ui/LoadingWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MovePropTipWindow.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/NewGearWindow.h"
+#include "ui/NewWorldWindow.h"
+#include "ui/TipUnlockWindow.h"
 #include "ui/UiWindows.h"
 #include "ui/WindowMgr.h"
 #include "ui/WindowStyle.h"
+
+#include <fmt/format.h>
 
 #include <optional>
 #include <set>
@@ -105,41 +115,76 @@ TEST_F(WindowKeysTest, EveryKeyTheWindowsFollowHasARow) {
 }
 
 // Every label of the windows, as laid out on the reference screen, in every language: a one-line
-// label or title (shrinking to fit) stays inside its box, a wrapped text within its height.
+// label or title (shrinking to fit) stays inside its box, a wrapped text within its height. The
+// crate, new-gear and tip windows are measured with each text they can show.
 TEST_F(WindowKeysTest, EveryLabelFitsItsBoxInEveryLanguage) {
   RefDataMgr::Instance().InitBasic();
   LanguageMgr::Instance().Init();
+  PropMgr::Instance().Init();
   Board().SetUp();
   const glm::ivec2 screen = gf::app::ScreenSize();
   int measured = 0;
+  std::set<std::string> windowsMeasured;
+  std::string_view language;
+  const auto measure = [&](BaseWindow* window, std::string_view shows) {
+    ASSERT_NE(window, nullptr);
+    windowsMeasured.insert(std::string(window->windowName()));
+    std::vector<gf::Text*> texts;
+    window->gameObject().GetComponentsInChildren(texts, false);
+    for (const gf::Text* text : texts) {
+      if (text->text().empty()) continue;
+      const std::optional<gf::UiFrame> frame = gf::FrameOf(text->gameObject(), screen);
+      ASSERT_TRUE(frame);
+      const glm::vec2 box = frame->rect.size;
+      const float size = text->FittedSize(box);
+      const gf::TextBlock& block = text->Layout(box.x);
+      SCOPED_TRACE(fmt::format("{0} {1} ({2})/{3}: {4}", language, window->windowName(), shows,
+                               text->gameObject().name(), text->text()));
+      if (text->shrinkToFit() > 0.0f) {
+        EXPECT_LE(block.width * size, box.x + 0.5f);
+        EXPECT_EQ(block.lines.size(), 1u);
+      }
+      EXPECT_LE(block.height * size, box.y + 0.5f);
+      ++measured;
+    }
+  };
   for (const auto& [lang, name] : LanguageMgr::Instance().LanguageDic()) {
+    language = name;
     LanguageMgr::Instance().SetCurLang(lang);
     const std::vector<BaseWindow*> windows = {Open<MainWindow>(), Open<GearStoreWindow>(),
                                               Open<GearUpgradeWindow>(), Open<SettingWindow>(),
-                                              Open<LanguageWindow>()};
-    for (BaseWindow* window : windows) {
-      ASSERT_NE(window, nullptr);
-      std::vector<gf::Text*> texts;
-      window->gameObject().GetComponentsInChildren(texts, false);
-      for (const gf::Text* text : texts) {
-        if (text->text().empty()) continue;
-        const std::optional<gf::UiFrame> frame = gf::FrameOf(text->gameObject(), screen);
-        ASSERT_TRUE(frame);
-        const glm::vec2 box = frame->rect.size;
-        const float size = text->FittedSize(box);
-        const gf::TextBlock& block = text->Layout(box.x);
-        SCOPED_TRACE(std::string(name) + " " + std::string(window->windowName()) + "/" + text->gameObject().name() + ": " + text->text());
-        if (text->shrinkToFit() > 0.0f) {
-          EXPECT_LE(block.width * size, box.x + 0.5f);
-          EXPECT_EQ(block.lines.size(), 1u);
-        }
-        EXPECT_LE(block.height * size, box.y + 0.5f);
-        ++measured;
-      }
+                                              Open<LanguageWindow>(), Open<MovePropTipWindow>(),
+                                              Open<NewWorldWindow>()};
+    for (BaseWindow* window : windows) measure(window, "as opened");
+
+    FlyRewardMgr& crate = FlyRewardMgr::Instance();
+    crate.flyRewardType = FlyRewardType::Coin;
+    Open<FlyRewardWindow>()->OpenWindow();
+    measure(FlyRewardWindow::Instance(), "cash");
+    crate.flyRewardType = FlyRewardType::CylinderProp;
+    for (int prop = 0; prop < 8; ++prop) {
+      crate.curRewardProptype = static_cast<PropType>(prop);
+      FlyRewardWindow::Instance()->OpenWindow();
+      measure(FlyRewardWindow::Instance(), gf::EnumName(crate.curRewardProptype));
     }
+    for (GearType type : {GearType::Ball, GearType::Income}) {
+      Open<NewGearWindow>()->ShowLV(type, 30);
+      measure(NewGearWindow::Instance(), type == GearType::Ball ? "ball 30" : "income 30");
+    }
+    for (int area = 1; area <= 5; ++area) {
+      Open<TipUnlockWindow>()->ShowTip(area);
+      measure(TipUnlockWindow::Instance(), fmt::format("area {0}", area));
+    }
+    ShowAdTip("Waiting to refresh!");
+    measure(MsgTipWindow::Instance(), "advert tip");
     for (BaseWindow* w : windows) WindowMgr::Instance().CloseWindow(w->windowName());
+    for (std::string_view w : {FlyRewardWindow::WindowName, NewGearWindow::WindowName,
+                               TipUnlockWindow::WindowName, MsgTipWindow::WindowName}) {
+      WindowMgr::Instance().CloseWindow(w);
+    }
   }
-  EXPECT_GT(measured, 15 * 20);
+  EXPECT_EQ(windowsMeasured.size(), 11u);
+  EXPECT_GT(measured, 15 * 40);
 }
 
 // The settings and language windows were cream and the store and upgrade windows navy: every

@@ -17,10 +17,13 @@
 #include "props/PropMgr.h"
 #include "props/PropViewMgr.h"
 #include "tower/CylinderProxy.h"
+#include "animation/IncomeRecycleProxy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,14 +37,20 @@ class CylinderViewTest : public TowerViewTest {
     StartTower();
   }
   static CylinderView& View(int order) { return *Views().CylinderViews()[static_cast<size_t>(order)]; }
+  // A label on screen: a label that gave way stays active, hidden, until its next update.
+  static bool Shown(gf::GameObject& o) {
+    return o.name() == "coinCount(Clone)" && o.activeSelf() && o.Find("txt")->activeSelf();
+  }
   static gf::GameObject* LastCoin() {
     gf::GameObject* found = nullptr;
     for (gf::Transform* t : ObjectPool::Instance().PoolTrans()->children()) {
-      if (t->gameObject().name() == "coinCount(Clone)" && t->gameObject().activeSelf()) {
-        found = &t->gameObject();
-      }
+      if (Shown(t->gameObject())) found = &t->gameObject();
     }
     return found;
+  }
+  // The labels go back as their time runs out on the frames this fixture does not run.
+  static void ClearLabels() {
+    while (gf::GameObject* coin = LastCoin()) coin->GetComponent<IncomeRecycleProxy>()->RecycleNow();
   }
   static std::string CoinText(gf::GameObject* coin) {
     return coin->GetComponentInChildren<gf::TextMesh>()->text();
@@ -89,7 +98,7 @@ TEST_F(CylinderViewTest, ContactPaysTheLevelIncomeTimesRainbowAndBoost) {
                         {1, false, false, 3, "3"},       {6, false, false, 729, "729"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    gf::time::BeginFrame(1.0f);  // each contact its own moment: no merged labels
+    ClearLabels();
     CurrencyMgr::Instance().SetGold(0);
     BoostModule::Instance().ContinueTimer = c.boost ? 60.0f : 0.0f;
     BallView* ball = Balls().AddBall({8, 3, 0}, c.lv);
@@ -106,25 +115,61 @@ TEST_F(CylinderViewTest, ContactPaysTheLevelIncomeTimesRainbowAndBoost) {
   }
 }
 
-TEST_F(CylinderViewTest, HitsOnOneCylinderInOneMomentShowOneSum) {
-  auto hit = [](int order, int lv) {
-    View(order).BeBallCollider(*Balls().AddBall({8, 3, 0}, lv));
+TEST_F(CylinderViewTest, AHitWhereALabelShowsAddsToItInsteadOfCoveringIt) {
+  auto hit = [](int order, int lv, bool rainbow = false) {
+    BallView* ball = Balls().AddBall({8, 3, 0}, lv);
+    if (rainbow) ball->BeComeRainBow();
+    View(order).BeBallCollider(*ball);
     return LastCoin();
   };
   gf::GameObject* first = hit(2, 3);
   EXPECT_EQ(hit(2, 3), first);
+  gf::time::BeginFrame(0.3f);  // still shown: a later hit still adds
   EXPECT_EQ(hit(2, 1), first);
   EXPECT_EQ(CoinText(first), "57");
-  gf::GameObject* other = hit(3, 3);  // another spot
+
+  const auto spotOf2 = IncomeRecycleProxy::StripAt(View(2).trans()->position(), 1.0f, "27");
+  int far = -1;
+  for (int order = 0; order < Views().HasNum() && far < 0; ++order) {
+    if (!IncomeRecycleProxy::StripAt(View(order).trans()->position(), 1.0f, "27").Overlaps(spotOf2)) {
+      far = order;
+    }
+  }
+  ASSERT_GE(far, 0);
+  gf::GameObject* other = hit(far, 3);
   EXPECT_NE(other, first);
   EXPECT_EQ(CoinText(other), "27");
   EXPECT_EQ(CoinText(first), "57");
 
-  gf::time::BeginFrame(0.2f);  // a later moment starts a new label
-  gf::GameObject* later = hit(2, 3);
-  EXPECT_NE(later, first);
-  EXPECT_EQ(CoinText(later), "27");
-  EXPECT_DOUBLE_EQ(Cash(), 4 * 27.0 + 3);
+  // A rainbow ball's "x1.5" cannot join a plain sum: the old label gives way.
+  hit(2, 3, true);
+  std::vector<std::string> shown;
+  for (gf::Transform* t : ObjectPool::Instance().PoolTrans()->children()) {
+    if (Shown(t->gameObject())) shown.push_back(CoinText(&t->gameObject()));
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"27", "27 x1.5"}));
+  EXPECT_DOUBLE_EQ(Cash(), 3 * 27.0 + 3 + 40);  // 40.5 rounds half to even
+}
+
+TEST_F(CylinderViewTest, LabelsOfABurstOfHitsNeverCoverEachOther) {
+  std::vector<IncomeRecycleProxy*> live;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 7 == 0) gf::time::BeginFrame(0.05f);
+    BallView* ball = Balls().AddBall({8, 3, 0}, 1 + (i * 5) % 12);
+    if (i % 11 == 0) ball->BeComeRainBow();
+    View((i * 4) % Views().HasNum()).BeBallCollider(*ball);
+    live.clear();
+    for (gf::Transform* t : ObjectPool::Instance().PoolTrans()->children()) {
+      if (Shown(t->gameObject())) live.push_back(t->gameObject().GetComponent<IncomeRecycleProxy>());
+    }
+    for (size_t a = 0; a < live.size(); ++a) {
+      for (size_t b = a + 1; b < live.size(); ++b) {
+        ASSERT_FALSE(live[a]->Claimed().Overlaps(live[b]->Claimed())) << "hit " << i;
+      }
+    }
+  }
+  EXPECT_GE(live.size(), 2u);
 }
 
 TEST_F(CylinderViewTest, TwoRainbowBallsUnderABoostEarnEightyOneEach) {

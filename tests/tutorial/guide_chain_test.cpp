@@ -8,6 +8,7 @@
 #include "frame/PlayerInputMgr.h"
 #include "frame/Send.h"
 #include "gears/GearMgr.h"
+#include "gears/GearWorldInfoMgr.h"
 #include "persistence/LocalSave.h"
 #include "persistence/RefDataMgr.h"
 #include "platform/Application.h"
@@ -105,6 +106,18 @@ TEST_F(GuideChainTest, AFreshInstallIsLedFromBuyToPlacingAndTheStoreStaysOpenUnt
   EXPECT_FALSE(Running("GuideBuy"));
   EXPECT_TRUE(Done("GuideBuy"));
   EXPECT_TRUE(store->BtnClose->gameObject().activeSelf());
+}
+
+// A player who has gears but no saved guide flag (an imported save) is not told to buy the
+// first gear, also when the gears are in another world than the current one.
+TEST_F(GuideChainTest, APlayerWithGearsIsNotLedToBuyTheFirst) {
+  GearWorldInfoMgr& worlds = GearWorldInfoMgr::Instance();
+  worlds.SetHasUnlockWorld(1);
+  worlds.GetGearWorldInfo(1).gearInfos.push_back(std::make_shared<GearInfo>(GearType::Ball, 4));
+  StartGuides();
+  Step();
+  EXPECT_FALSE(Running("GuideBuy"));
+  EXPECT_TRUE(Done("GuideBuy"));
 }
 
 // The finger rests below the middle of the button by the button's height over the screen's
