@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactEvents.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ConvexShortcuts.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -93,6 +94,7 @@ struct PhysicsWorld::Impl {
   bool refusedLogged = false;
 
   Impl() {
+    UseConvexShortcuts(*dispatcher);
     world->setGravity(ToBt(gravity));
     // Sleeping bodies keep their boxes; only moving ones are refreshed.
     world->setForceUpdateAllAabbs(false);
