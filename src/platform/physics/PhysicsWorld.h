@@ -57,6 +57,8 @@ class PhysicsWorld {
   PhysicsWorld();
   void Attach(Collider& collider);
   void Detach(Collider& collider);
+  // Readies a collider's body for its kind and the transform's pose, outside the world.
+  void Configure(Collider& collider);
   // Re-enters a collider whose kind (static, dynamic, kinematic, trigger, layers) changed,
   // keeping its contacts.
   void Refresh(Collider& collider);

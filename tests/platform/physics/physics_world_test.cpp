@@ -245,6 +245,34 @@ TEST_F(PhysicsTest, ParkedBodyLeavesTheWorldAndResumes) {
   EXPECT_GT(Rec(ball).stays, staysWhenParked);
 }
 
+// A pooled ball is switched on where it last was and only then placed: it must meet only what is
+// where it was placed, whatever else changes in the world in between.
+TEST_F(PhysicsTest, BodySwitchedOnAndPlacedInOneFrameStartsWherePlaced) {
+  GameObject* oldRod = Rod({0, 0, 0});
+  GameObject* newRod = Rod({5, 0, 0});
+  GameObject* ball = Ball({0, 1, 0});
+  GameObject* other = Ball({-5, 1, 0});
+  Steps(60);
+  ASSERT_EQ(Rec(oldRod).enters, 1);
+  ball->SetActive(false);
+  PhysicsWorld::Get().Step();
+  ball->SetActive(true);
+  other->SetActive(false);  // a removal while the ball waits to enter
+  ball->transform().SetPosition({5, 1, 0});
+  // A change of kind before the ball has entered: it enters once.
+  ball->GetComponent<gf::SphereCollider>()->SetCollisionLayer(kBallLayer | (1u << 2), ~kBallLayer);
+  Steps(100);
+  EXPECT_EQ(Rec(oldRod).enters, 1);
+  EXPECT_EQ(Rec(newRod).enters, 1);
+  EXPECT_NEAR(ball->transform().position().x, 5.0f, 1e-4f);
+  EXPECT_NEAR(ball->transform().position().y, kRestHeight, 0.01f);
+  ball->SetActive(false);
+  ball->transform().SetPosition({0, 1, 0});
+  Steps(10);
+  EXPECT_EQ(ball->transform().position(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(PhysicsWorld::Get().bodyCount(), 2u);
+}
+
 TEST_F(PhysicsTest, VelocityChangeIgnoresMassAndImpulseDoesNot) {
   GameObject* ball = Ball({0, 0, 0});
   gf::Rigidbody& rb = Body(ball);
