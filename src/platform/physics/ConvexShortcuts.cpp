@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -74,6 +75,17 @@ bool SphereCylinderApart(const btCollisionObjectWrapper& sphere, const btCollisi
   return c.distance > reach + kApartSlack;
 }
 
+// Bullet's box is its core (the half extents less the margin) swept by a ball of the margin.
+bool SphereBoxApart(const btCollisionObjectWrapper& sphere, const btCollisionObjectWrapper& box, btScalar reach) {
+  const auto& ball = static_cast<const btSphereShape&>(*sphere.getCollisionShape());
+  const auto& shape = static_cast<const btBoxShape&>(*box.getCollisionShape());
+  const btVector3 p = box.getWorldTransform().invXform(sphere.getWorldTransform().getOrigin());
+  const btVector3& core = shape.getHalfExtentsWithoutMargin();
+  const btVector3 nearest(btClamped(p.x(), -core.x(), core.x()), btClamped(p.y(), -core.y(), core.y()),
+                          btClamped(p.z(), -core.z(), core.z()));
+  return (p - nearest).length() - shape.getMargin() - ball.getRadius() > reach + kApartSlack;
+}
+
 bool NeitherMovesItself(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
   return a.getCollisionObject()->isStaticOrKinematicObject() && b.getCollisionObject()->isStaticOrKinematicObject();
 }
@@ -84,7 +96,7 @@ btGjkEpaPenetrationDepthSolver& PenetrationSolver() {
   return solver;
 }
 
-enum class Pair { SphereCylinder, CylinderSphere, Other };
+enum class Pair { SphereCylinder, CylinderSphere, SphereBox, BoxSphere, Other };
 
 class ShortcutConvexAlgorithm : public btActivatingCollisionAlgorithm {
  public:
@@ -138,6 +150,8 @@ class ShortcutConvexAlgorithm : public btActivatingCollisionAlgorithm {
     switch (pair_) {
       case Pair::SphereCylinder: return SphereCylinderApart(body0, body1, reach);
       case Pair::CylinderSphere: return SphereCylinderApart(body1, body0, reach);
+      case Pair::SphereBox: return SphereBoxApart(body0, body1, reach);
+      case Pair::BoxSphere: return SphereBoxApart(body1, body0, reach);
       case Pair::Other: return false;
     }
     return false;
@@ -183,9 +197,13 @@ SphereCylinderContact MeasureSphereCylinder(const btVector3& sphereCentre, btSca
 void UseConvexShortcuts(btCollisionDispatcher& dispatcher) {
   static ShortcutConvexAlgorithm::CreateFunc sphereCylinder(Pair::SphereCylinder);
   static ShortcutConvexAlgorithm::CreateFunc cylinderSphere(Pair::CylinderSphere);
+  static ShortcutConvexAlgorithm::CreateFunc sphereBox(Pair::SphereBox);
+  static ShortcutConvexAlgorithm::CreateFunc boxSphere(Pair::BoxSphere);
   static ShortcutConvexAlgorithm::CreateFunc other(Pair::Other);
   dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, &sphereCylinder);
   dispatcher.registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &cylinderSphere);
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, &other);
   dispatcher.registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &other);
 }

@@ -1,8 +1,10 @@
 // Bullet's convex–convex test (GJK, then EPA when the cores overlap), skipped where its answer is
 // known in advance and called unchanged everywhere else, so that every contact stays bit for bit
 // what Bullet alone would find. It is skipped for
-// - a sphere and a cylinder whose closed-form gap is beyond contact reach: most ball–rod pairs the
-//   broadphase hands over, since a ball's box overlaps a rod's well before the two touch;
+// - a sphere and a cylinder or a box whose closed-form gap is beyond contact reach: most ball–rod
+//   and ball–wall pairs the broadphase hands over, since a ball's bounding box overlaps a rod's
+//   well before the two touch (Bullet's own sphere–box algorithm is switched off as faulty, so
+//   walls go through the convex test too);
 // - a pair where neither body moves on its own (a kinematic arm over a static rod): its contacts
 //   reach neither the solver nor any game hook, and EPA on such overlaps is the test's dearest case.
 // The pair's contact manifold is still made and refreshed when Bullet's algorithm would, because
@@ -30,8 +32,8 @@ struct SphereCylinderContact {
 SphereCylinderContact MeasureSphereCylinder(const btVector3& sphereCentre, btScalar sphereRadius,
                                             const btCylinderShape& cylinder, const btTransform& cylinderPose);
 
-// Puts the shortcuts in front of the dispatcher's sphere–cylinder and box–cylinder pairs, in
-// either order.
+// Puts the shortcuts in front of the dispatcher's sphere–cylinder, sphere–box and box–cylinder
+// pairs, in either order.
 void UseConvexShortcuts(btCollisionDispatcher& dispatcher);
 
 }  // namespace gf

@@ -59,8 +59,8 @@ TEST(ConvexShortcutsTest, MeasuresTheMarginRoundedCylinder) {
   }
 }
 
-// Balls dropped through a lattice of rods and across a swinging kinematic paddle, in a world as
-// the game builds it, with and without the shortcuts.
+// Balls dropped through a lattice of rods between walls, onto a ledge and across a swinging
+// kinematic paddle, in a world as the game builds it, with and without the shortcuts.
 class Scene {
  public:
   explicit Scene(bool shortcuts) {
@@ -72,6 +72,9 @@ class Scene {
         Add(rod_.get(), btVector3(x, -1.0f * static_cast<float>(row), 0.0f), 0.0f);
       }
     }
+    // Walls either side, and a ledge the balls land on.
+    for (float x : {-4.4f, 4.4f}) Add(&wallShape_, btVector3(x, -4.0f, 0.0f), 0.0f);
+    Add(&ledgeShape_, btVector3(-2.1f, -8.5f, 0.0f), 0.0f);
     // Centred on a rod of row 4, so that it sweeps through it.
     paddle_ = Add(&paddleShape_, btVector3(0.8f, -4.0f, 0.0f), 0.0f, btCollisionObject::CF_KINEMATIC_OBJECT);
     paddle_->setActivationState(DISABLE_DEACTIVATION);
@@ -134,6 +137,8 @@ class Scene {
   btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
   std::unique_ptr<btCylinderShape> rod_ = Rod(2, 0.16f, 1.6f);
   btBoxShape paddleShape_{btVector3(0.9f, 0.08f, 1.6f)};
+  btBoxShape wallShape_{btVector3(0.3f, 5.0f, 1.6f)};
+  btBoxShape ledgeShape_{btVector3(2.0f, 0.1f, 1.6f)};
   btSphereShape ball_{0.18f};
   btRigidBody* paddle_ = nullptr;
   std::vector<std::unique_ptr<btRigidBody>> bodies_;
@@ -158,7 +163,7 @@ TEST(ConvexShortcutsTest, EveryBallMovesBitForBitAsWithBulletAlone) {
     ballContactSteps += balls > 0;
     paddleOnRodSteps += paddle > 0;
   }
-  // The scene did exercise both shortcuts: balls on rods, and the paddle through a rod.
+  // The scene did exercise the shortcuts: balls on rods and boxes, and the paddle through a rod.
   EXPECT_GT(ballContactSteps, 100);
   EXPECT_GT(paddleOnRodSteps, 100);
 }
