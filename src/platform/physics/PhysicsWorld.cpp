@@ -236,7 +236,10 @@ void PhysicsWorld::Attach(Collider& c) {
 // in the order they came, so Bullet meets the same adds and removals in the same order as if each
 // had entered at once.
 void PhysicsWorld::Impl::EnterWaiting() {
-  for (Collider* c : waiting) EnterAt(*c);
+  for (Collider* c : waiting) {
+    // The pose read may have let some in already.
+    if (c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
+  }
   waiting.clear();
 }
 
