@@ -86,8 +86,12 @@ bool SphereBoxApart(const btCollisionObjectWrapper& sphere, const btCollisionObj
   return (p - nearest).length() - shape.getMargin() - ball.getRadius() > reach + kApartSlack;
 }
 
+// Two solid bodies that no contact can move; a trigger still wants to hear of a kinematic mover.
 bool NeitherMovesItself(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
-  return a.getCollisionObject()->isStaticOrKinematicObject() && b.getCollisionObject()->isStaticOrKinematicObject();
+  const btCollisionObject& x = *a.getCollisionObject();
+  const btCollisionObject& y = *b.getCollisionObject();
+  return x.isStaticOrKinematicObject() && y.isStaticOrKinematicObject() && x.hasContactResponse() &&
+         y.hasContactResponse();
 }
 
 // Stateless, like the one Bullet's default configuration hands its convex test.

@@ -5,8 +5,9 @@
 //   and ball–wall pairs the broadphase hands over, since a ball's bounding box overlaps a rod's
 //   well before the two touch (Bullet's own sphere–box algorithm is switched off as faulty, so
 //   walls go through the convex test too);
-// - a pair where neither body moves on its own (a kinematic arm over a static rod): its contacts
-//   reach neither the solver nor any game hook, and EPA on such overlaps is the test's dearest case.
+// - a pair of solid bodies neither of which moves on its own (a kinematic arm over a static rod):
+//   no contact can move either, so they get no collision events (a trigger still hears of a
+//   kinematic mover), and EPA on such overlaps is the test's dearest case.
 // The pair's contact manifold is still made and refreshed when Bullet's algorithm would, because
 // the manifold list's order decides the order the solver meets the contacts in.
 // Private to the physics sources.

@@ -209,6 +209,34 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_EQ(Rec(ball).enters, 1);
 }
 
+// A kinematic paddle swept through a static rod and a static box: nothing can move, so no
+// collision is told of; a trigger in its way still hears of it.
+TEST_F(PhysicsTest, KinematicBodyMeetsOnlyTriggersAmongTheStill) {
+  GameObject* rod = Rod({1, 0, 0});
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform().SetPosition({2, 0, 0});
+  wall->AddComponent<gf::BoxCollider>()->SetSize({0.2f, 1, 3});
+  wall->AddComponent<Recorder>();
+  GameObject* zone = GameObject::Create("Zone");
+  zone->transform().SetPosition({3, 0, 0});
+  auto* sensor = zone->AddComponent<gf::BoxCollider>();
+  sensor->SetSize({0.2f, 1, 3});
+  sensor->SetIsTrigger(true);
+  zone->AddComponent<Recorder>();
+  GameObject* paddle = GameObject::Create("Paddle");
+  paddle->AddComponent<gf::BoxCollider>()->SetSize({0.3f, 0.3f, 3});
+  paddle->AddComponent<gf::Rigidbody>()->SetIsKinematic(true);
+  paddle->AddComponent<Recorder>();
+  for (int i = 0; i <= 40; ++i) {
+    paddle->transform().SetPosition({0.1f * i, 0, 0});
+    PhysicsWorld::Get().Step();
+  }
+  EXPECT_EQ(Rec(rod).enters + Rec(wall).enters + Rec(paddle).enters, 0);
+  EXPECT_EQ(Rec(rod).stays + Rec(wall).stays + Rec(paddle).stays, 0);
+  EXPECT_EQ(Rec(zone).triggers, 1);
+  EXPECT_EQ(Rec(paddle).triggers, 1);
+}
+
 TEST_F(PhysicsTest, MovingADynamicBodysTransformTeleportsIt) {
   GameObject* ball = Ball({0, 0, 0});
   Steps(10);
