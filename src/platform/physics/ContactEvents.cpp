@@ -23,6 +23,13 @@ constexpr float kBeginDistance = 0.0f;
 
 Collider* Owner(const btCollisionObject* body) { return static_cast<Collider*>(body->getUserPointer()); }
 
+// Two solid bodies that no contact can move (a kinematic arm over a static rod) have no collision
+// to tell of; a trigger still hears of a kinematic mover.
+bool NeitherMoves(const btCollisionObject& a, const btCollisionObject& b) {
+  return a.isStaticOrKinematicObject() && b.isStaticOrKinematicObject() && a.hasContactResponse() &&
+         b.hasContactResponse();
+}
+
 }  // namespace
 
 ContactEvents::ContactEvents() {
@@ -47,7 +54,7 @@ void ContactEvents::Gather(btDispatcher& dispatcher) {
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
-    if (points == 0) continue;
+    if (points == 0 || NeitherMoves(*m->getBody0(), *m->getBody1())) continue;
     int deepest = 0;
     for (int p = 1; p < points; ++p) {
       if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;

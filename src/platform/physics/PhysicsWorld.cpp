@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactEvents.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ConvexShortcuts.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -86,6 +87,8 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDiscreteDynamicsWorld> world{
       new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
   std::vector<Collider*> colliders;
+  // Attached but not yet in Bullet: see EnterWaiting.
+  std::vector<Collider*> waiting;
   ContactEvents contacts;
   glm::vec3 gravity = kDefaultGravity;
   float leftover = 0.0f;
@@ -93,12 +96,17 @@ struct PhysicsWorld::Impl {
   bool refusedLogged = false;
 
   Impl() {
+    UseConvexShortcuts(*dispatcher);
     world->setGravity(ToBt(gravity));
     // Sleeping bodies keep their boxes; only moving ones are refreshed.
     world->setForceUpdateAllAabbs(false);
     colliders.reserve(4096);
+    waiting.reserve(256);
   }
 
+  void EnterWaiting();
+  void Enter(Collider& c);
+  void EnterAt(Collider& c);
   void ReadPoses();
   void WritePoses();
   void RemoveBody(btRigidBody& body);
@@ -157,6 +165,8 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Impl::ReadPoses() {
   for (Collider* c : colliders) {
+    // A waiting body enters where a body placed after entering would have been moved.
+    if (c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
     c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
     const Transform& t = c->transform();
     const glm::mat4& pose = t.localToWorld();
@@ -171,6 +181,7 @@ void PhysicsWorld::Impl::ReadPoses() {
     if (c->rigidbody_ != nullptr) body.activate(true);
     world->updateSingleAabb(&body);
   }
+  waiting.clear();
 }
 
 // Moving the bounds away first lets the sweep drop the body's pairs one by one, as it passes
@@ -210,12 +221,40 @@ void PhysicsWorld::Attach(Collider& c) {
   if (im.nextSerial == 0) im.nextSerial = 1;
   c.slot_ = im.colliders.size();
   im.colliders.push_back(&c);
-  Refresh(c);
+  Configure(c);
+  if (c.rigidbody_ != nullptr && !c.rigidbody_->isKinematic()) {
+    im.waiting.push_back(&c);
+  } else {
+    im.EnterWaiting();
+    im.Enter(c);
+  }
+}
+
+// An object is usually placed just after it is switched on (a pooled ball comes back where it last
+// fell out, then goes to its gear). Entering Bullet only then spares the sweep-and-prune a body's
+// journey across the whole tower. Waiting bodies enter before any other change to the world and
+// in the order they came, so Bullet meets the same adds and removals in the same order as if each
+// had entered at once.
+void PhysicsWorld::Impl::EnterWaiting() {
+  for (Collider* c : waiting) {
+    // The pose read may have let some in already.
+    if (c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
+  }
+  waiting.clear();
+}
+
+void PhysicsWorld::Impl::EnterAt(Collider& c) {
+  btRigidBody& body = *c.body_;
+  const Transform& t = c.transform();
+  body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
+  body.setInterpolationWorldTransform(body.getWorldTransform());
+  Enter(c);
 }
 
 void PhysicsWorld::Detach(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
+  im.EnterWaiting();
   im.RemoveBody(*c.body_);
   Collider* last = im.colliders.back();
   im.colliders[c.slot_] = last;
@@ -227,8 +266,14 @@ void PhysicsWorld::Detach(Collider& c) {
 void PhysicsWorld::Refresh(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
+  im.EnterWaiting();
+  if (c.body_->isInWorld()) im.RemoveBody(*c.body_);
+  Configure(c);
+  im.Enter(c);
+}
+
+void PhysicsWorld::Configure(Collider& c) {
   btRigidBody& body = *c.body_;
-  if (body.isInWorld()) im.RemoveBody(body);
   Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
   if (rb != nullptr) rb->Bind(c);
   c.rigidbody_ = rb;
@@ -243,21 +288,27 @@ void PhysicsWorld::Refresh(Collider& c) {
   body.setInterpolationWorldTransform(body.getWorldTransform());
   c.RefitShape();
   if (rb != nullptr) {
-    rb->Configure(im.gravity);
+    rb->Configure(impl_->gravity);
   } else {
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     body.setMassProps(0.0f, btVector3(0, 0, 0));
   }
   c.ApplyMaterial();
-  im.world->addRigidBody(&body, static_cast<int>(c.layer()), static_cast<int>(c.mask()));
-  if (rb != nullptr && !rb->isKinematic()) {
+}
+
+void PhysicsWorld::Impl::Enter(Collider& c) {
+  btRigidBody& body = *c.body_;
+  world->addRigidBody(&body, static_cast<int>(c.layer()), static_cast<int>(c.mask()));
+  if (c.rigidbody_ != nullptr && !c.rigidbody_->isKinematic()) {
     body.forceActivationState(ACTIVE_TAG);
     body.activate(true);
   }
 }
 
 void PhysicsWorld::UpdateBounds(Collider& c) {
-  if (c.body_->getBroadphaseHandle() != nullptr) impl_->world->updateSingleAabb(c.body_.get());
+  if (c.body_->getBroadphaseHandle() == nullptr) return;  // a waiting body gets its bounds as it enters
+  impl_->EnterWaiting();
+  impl_->world->updateSingleAabb(c.body_.get());
 }
 
 }  // namespace gf

@@ -5,8 +5,10 @@
 // Per step: kinematic and moved bodies read their transform, Bullet steps, dynamic bodies write
 // their pose back, then the touching pairs are compared with the previous step's to find
 // OnCollisionEnter, OnCollisionStay and OnTriggerEnter, delivered to every enabled component of
-// both objects. A callback may move, park or destroy any object; a party that left the world is
-// not called again in that step.
+// both objects; two solid bodies neither of which is dynamic have none to tell of (a trigger
+// still hears of a kinematic one). A callback may move, park or destroy any object; a party that left the world is
+// not called again in that step. A dynamic body switched on enters Bullet only at the next step,
+// where its transform then is (a pooled ball is switched on before it is placed).
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -57,6 +59,8 @@ class PhysicsWorld {
   PhysicsWorld();
   void Attach(Collider& collider);
   void Detach(Collider& collider);
+  // Readies a collider's body for its kind and the transform's pose, outside the world.
+  void Configure(Collider& collider);
   // Re-enters a collider whose kind (static, dynamic, kinematic, trigger, layers) changed,
   // keeping its contacts.
   void Refresh(Collider& collider);

@@ -209,6 +209,34 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_EQ(Rec(ball).enters, 1);
 }
 
+// A kinematic paddle swept through a static rod and a static box: nothing can move, so no
+// collision is told of; a trigger in its way still hears of it.
+TEST_F(PhysicsTest, KinematicBodyMeetsOnlyTriggersAmongTheStill) {
+  GameObject* rod = Rod({1, 0, 0});
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform().SetPosition({2, 0, 0});
+  wall->AddComponent<gf::BoxCollider>()->SetSize({0.2f, 1, 3});
+  wall->AddComponent<Recorder>();
+  GameObject* zone = GameObject::Create("Zone");
+  zone->transform().SetPosition({3, 0, 0});
+  auto* sensor = zone->AddComponent<gf::BoxCollider>();
+  sensor->SetSize({0.2f, 1, 3});
+  sensor->SetIsTrigger(true);
+  zone->AddComponent<Recorder>();
+  GameObject* paddle = GameObject::Create("Paddle");
+  paddle->AddComponent<gf::BoxCollider>()->SetSize({0.3f, 0.3f, 3});
+  paddle->AddComponent<gf::Rigidbody>()->SetIsKinematic(true);
+  paddle->AddComponent<Recorder>();
+  for (int i = 0; i <= 40; ++i) {
+    paddle->transform().SetPosition({0.1f * i, 0, 0});
+    PhysicsWorld::Get().Step();
+  }
+  EXPECT_EQ(Rec(rod).enters + Rec(wall).enters + Rec(paddle).enters, 0);
+  EXPECT_EQ(Rec(rod).stays + Rec(wall).stays + Rec(paddle).stays, 0);
+  EXPECT_EQ(Rec(zone).triggers, 1);
+  EXPECT_EQ(Rec(paddle).triggers, 1);
+}
+
 TEST_F(PhysicsTest, MovingADynamicBodysTransformTeleportsIt) {
   GameObject* ball = Ball({0, 0, 0});
   Steps(10);
@@ -243,6 +271,34 @@ TEST_F(PhysicsTest, ParkedBodyLeavesTheWorldAndResumes) {
   EXPECT_EQ(Rec(ball).enters, 2);
   EXPECT_EQ(Rec(rod).enters, 2);
   EXPECT_GT(Rec(ball).stays, staysWhenParked);
+}
+
+// A pooled ball is switched on where it last was and only then placed: it must meet only what is
+// where it was placed, whatever else changes in the world in between.
+TEST_F(PhysicsTest, BodySwitchedOnAndPlacedInOneFrameStartsWherePlaced) {
+  GameObject* oldRod = Rod({0, 0, 0});
+  GameObject* newRod = Rod({5, 0, 0});
+  GameObject* ball = Ball({0, 1, 0});
+  GameObject* other = Ball({-5, 1, 0});
+  Steps(60);
+  ASSERT_EQ(Rec(oldRod).enters, 1);
+  ball->SetActive(false);
+  PhysicsWorld::Get().Step();
+  ball->SetActive(true);
+  other->SetActive(false);  // a removal while the ball waits to enter
+  ball->transform().SetPosition({5, 1, 0});
+  // A change of kind before the ball has entered: it enters once.
+  ball->GetComponent<gf::SphereCollider>()->SetCollisionLayer(kBallLayer | (1u << 2), ~kBallLayer);
+  Steps(100);
+  EXPECT_EQ(Rec(oldRod).enters, 1);
+  EXPECT_EQ(Rec(newRod).enters, 1);
+  EXPECT_NEAR(ball->transform().position().x, 5.0f, 1e-4f);
+  EXPECT_NEAR(ball->transform().position().y, kRestHeight, 0.01f);
+  ball->SetActive(false);
+  ball->transform().SetPosition({0, 1, 0});
+  Steps(10);
+  EXPECT_EQ(ball->transform().position(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(PhysicsWorld::Get().bodyCount(), 2u);
 }
 
 TEST_F(PhysicsTest, VelocityChangeIgnoresMassAndImpulseDoesNot) {
