@@ -27,6 +27,7 @@
 #endif
 #include "platform/publisher/Publisher.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiChanges.h"
 #include "tower/BallViewMgr.h"
 
 #include "BuildInfo.h"
@@ -60,6 +61,7 @@ struct Options {
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
+  bool uiAlwaysBuild = false;
   bool autoplay = false;
   std::string report;
   std::string reportSvg;
@@ -341,6 +343,7 @@ int Play(const Options& o) {
   SaveBackups(saveFolder / kDatabaseName).MakeDaily();
   if (!OpenStore(saveFolder)) return 1;  // a save that cannot be read: play on, unsaved
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
+  gf::ui_changes::SetAlwaysBuild(o.uiAlwaysBuild);
   gf::publisher::SetSaveFolder(saveFolder);
   // Made before Launch, so the bot's presses come before the game's frame reads them.
   if (o.autoplay) {
@@ -394,6 +397,7 @@ int main(int argc, char** argv) {
   cli.add_option("--stats-skip", o.statsSkip, "Game seconds at the start that --stats leaves out (headless)")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
+  cli.add_flag("--ui-always-build", o.uiAlwaysBuild, "Build the interface's triangles every frame, not only on change");
   cli.set_version_flag("--version", VersionLine(), "Print the name, version, build type and commit, then quit");
 
   cli.add_flag("--autoplay", o.autoplay, "A bot plays, headless, as a steady player would (paced by --seed)");

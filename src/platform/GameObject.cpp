@@ -29,6 +29,8 @@ GameObject* GameObject::parent() const {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  ui_changes::TouchIfWalked(*this);
+  if (const GameObject* up = parent()) ui_changes::TouchIfWalked(*up);
   RefreshActiveInHierarchy();
 }
 
@@ -78,6 +80,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ui_changes::TouchIfWalked(*this);
   Scene::Get().AddBehaviour(c);
   c->Awake();
   if (dead_) return;  // Awake may destroy its own object

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/UiChanges.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,9 +31,11 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, this);
   const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+  ui_changes::TouchIfWalked(owner_);
 }
 
 void Transform::DetachFromParent() {
+  ui_changes::TouchIfWalked(owner_);
   if (parent_) {
     std::erase(parent_->children_, this);
   } else {
@@ -53,6 +56,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (newParent) {
     newParent->children_.push_back(this);
+    ui_changes::TouchIfWalked(newParent->owner_);
   } else {
     Scene::Get().AddRoot(&owner_);
   }
@@ -67,16 +71,24 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
-  Invalidate();
+  Changed();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
+  if (q == localRotation_) return;
   localRotation_ = q;
-  Invalidate();
+  Changed();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+  if (s == localScale_) return;
   localScale_ = s;
+  Changed();
+}
+
+void Transform::Changed() {
   Invalidate();
+  ui_changes::TouchIfPlaced(owner_);
 }
 
 glm::vec3 Transform::localEulerAngles() const {

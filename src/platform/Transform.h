@@ -55,6 +55,8 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void Invalidate();
+  // After a local value changed: the world matrices below, and the interface.
+  void Changed();
   void DetachFromParent();
 
   GameObject& owner_;
