@@ -90,7 +90,7 @@ void MainWindow::OnPreOpen() {
   OnGetProp(MsgArgs::Empty());
   DelectFocustime = 0.0f;
   logSellPrice = -1.0;
-  OnGoldChange(MsgArgs::Empty());
+  RefreshGold();
   turnWorldModule->SetUp();
   boostModuleUI->SetUp();
   GearInputLinks::Instance().sellWindow = this;
@@ -119,7 +119,11 @@ void MainWindow::ClearMsg() {
   ClearClicks(btnSetting);
 }
 
-void MainWindow::OnGoldChange(const MsgArgs&) {
+// Cash changes on every paying contact, many times a frame: the labels follow once a frame.
+void MainWindow::OnGoldChange(const MsgArgs&) { goldChanged_ = true; }
+
+void MainWindow::RefreshGold() {
+  goldChanged_ = false;
   if (CurrentTxt != nullptr) CurrentTxt->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold(), false, 3));
   UpgradeWorldInfo& tracks = UpgradeMgr::Instance().GetUpgradeInfo();
   SetShown(CanUpgradeTip, tracks.BallGear.CanUpgarade() || tracks.IncomeGear.CanUpgarade());
@@ -139,6 +143,7 @@ void MainWindow::OpenShop() { OpenWindowIfBuilt("ShopWindow"); }
 void MainWindow::OpenSetting() { OpenWindowIfBuilt("SettingWindow"); }
 
 void MainWindow::Update(float dt) {
+  if (goldChanged_) RefreshGold();
   StepBin(dt);
   LayOutBottomRow();
   boostModuleUI->Update(dt);
