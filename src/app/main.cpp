@@ -62,6 +62,7 @@ struct Options {
   bool sandboxAds = false;
   bool sandboxStore = false;
   bool uiAlwaysBuild = false;
+  bool uiCheckKept = false;
   bool autoplay = false;
   std::string report;
   std::string reportSvg;
@@ -344,6 +345,7 @@ int Play(const Options& o) {
   if (!OpenStore(saveFolder)) return 1;  // a save that cannot be read: play on, unsaved
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
   gf::ui_changes::SetAlwaysBuild(o.uiAlwaysBuild);
+  gf::ui_changes::SetCheckKept(o.uiCheckKept);
   gf::publisher::SetSaveFolder(saveFolder);
   // Made before Launch, so the bot's presses come before the game's frame reads them.
   if (o.autoplay) {
@@ -398,6 +400,7 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
   cli.add_flag("--ui-always-build", o.uiAlwaysBuild, "Build the interface's triangles every frame, not only on change");
+  cli.add_flag("--ui-check-kept", o.uiCheckKept, "Log an error on every frame whose kept interface differs from a fresh build");
   cli.set_version_flag("--version", VersionLine(), "Print the name, version, build type and commit, then quit");
 
   cli.add_flag("--autoplay", o.autoplay, "A bot plays, headless, as a steady player would (paced by --seed)");

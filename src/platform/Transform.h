@@ -67,6 +67,10 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  // Every child is dirty already: moving again need not visit them. Balls move every step and
+  // nothing reads their children's matrices between steps (headless), so this saves a cache
+  // miss per child per step.
+  mutable bool childrenDirty_ = false;
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverseDirty_ = true;
 };

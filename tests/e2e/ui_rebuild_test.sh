@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The interface kept between frames looks exactly like one built every frame: a session with
-# windows opening and closing, a drag from the store, an upgrade and the settings panel is
-# drawn at every frame both ways, and the pictures at several moments must match pixel for pixel.
+# The interface kept between frames is the one a fresh build would give: a session with windows
+# opening and closing, a drag from the store, an upgrade, a gear dragged over the bin and the settings panel is drawn at every
+# frame, and on each frame that keeps its triangles the game builds them afresh as well and logs
+# any difference.
 source "$(dirname "$0")/e2e_lib.sh"
 
 python3 - "$dir/rich.json" <<'PY'
@@ -15,40 +16,27 @@ printf '%s\n' 'at 1.3 tap ui Win_MainWindow/Root/btnBuy' \
   'at 3.5 tap ui Win_MainWindow/Root/btnUpgrade' \
   'at 4.2 tap ui Win_GearUpgradeWindow/Root/bg/List/BallUpgrade/btnBuy' \
   'at 5.0 tap ui Win_GearUpgradeWindow/Root/bg/btnClose' \
-  'at 5.4 tap ui Win_MainWindow/Root/btnSetting' >"$dir/session.txt"
+  'at 5.3 drag cell 1 1 cell 1 0 0.6' \
+  'at 6.2 tap ui Win_MainWindow/Root/btnSetting' >"$dir/session.txt"
 
-# Draws every frame of the session up to SECONDS, kept (MODE empty) or built every frame.
-shot() {
-  local seconds=$1 name=$2
-  shift 2
+# Draws every frame of the session, with the given extra flags.
+run() {
+  local name=$1
+  shift
   rm -rf "$dir/save"
   "$game" save import "$dir/rich.json" --save-dir "$dir/save" 2>/dev/null || fail "import failed"
-  "$game" --headless --dt 0.05 --seconds "$seconds" --size 270x480 --save-dir "$dir/save" \
-    --script "$dir/session.txt" --seed 1 --clock 1700000000 --stats "$dir/stats.json" --stats-skip 0 \
+  "$game" --headless --dt 0.05 --seconds 7 --size 270x480 --save-dir "$dir/save" \
+    --script "$dir/session.txt" --seed 1 --clock 1700000000 --stats "$dir/$name.json" --stats-skip 0 \
     --screenshot "$dir/$name.png" "$@" 2>"$dir/$name.log" || fail "run $name exited non-zero: $(tail -5 "$dir/$name.log")"
 }
-# Equal pixels, or the number that differ.
-differ() {
-  PYTHONPATH="$(dirname "$0")" python3 - "$1" "$2" <<'PY'
-import sys
-from pngread import read_png
-a, b = read_png(sys.argv[1]), read_png(sys.argv[2])
-n = sum(x != y for ra, rb in zip(a, b) for x, y in zip(ra, rb)) if len(a) == len(b) else -1
-print(n)
+run checked --ui-check-kept
+if grep -q "interface kept stale" "$dir/checked.log"; then
+  fail "kept interface went stale: $(grep -m 3 "interface kept stale" "$dir/checked.log")"
+fi
+python3 - "$dir/checked.json" <<'PY' || exit 1
+import json, sys
+built = json.load(open(sys.argv[1]))["interface_built_frames"]
+if not 0.0 < built < 1.0:
+    sys.exit(f"FAIL: {built:.0%} of the frames built the interface; expected some, not all")
 PY
-}
-checked=0
-for seconds in 1.6 2.3 2.9 3.3 4.4 5.2 6.0; do
-  shot "$seconds" kept
-  # The tower's pieces can settle a pixel apart from run to run whatever the interface does, so
-  # the kept picture must equal one of up to three built every frame.
-  same=0
-  for attempt in 1 2 3; do
-    shot "$seconds" always --ui-always-build
-    n=$(differ "$dir/kept.png" "$dir/always.png")
-    if [ "$n" = 0 ]; then same=1; break; fi
-  done
-  [ "$same" = 1 ] || fail "at $seconds s the kept interface differs from one built every frame: $n pixels"
-  checked=$((checked + 1))
-done
-echo "interface kept between frames: $checked passed, 0 failed"
+echo "interface kept between frames: 2 passed, 0 failed"

@@ -1,12 +1,14 @@
 #include "platform/ui/CanvasMesh.h"
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiChanges.h"
 #include "platform/ui/UiFrame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gf {
 namespace {
@@ -32,13 +34,29 @@ void BuildCanvasMesh(const Canvas& canvas, glm::ivec2 screen, UiMesh& mesh) {
   if (root.activeInHierarchy()) BuildTree(root, RootFrame(canvas, screen), mesh, true);
 }
 
+bool CanvasMeshes::KeptAreFresh(GlyphAtlas& atlas) {
+  bool fresh = true;
+  for (size_t i = 0; i < count_; ++i) {
+    UiMesh check(&atlas);
+    BuildCanvasMesh(*built_[i].canvas, screen_, check);
+    const std::vector<UiVertex>& kept = built_[i].mesh.vertices();
+    if (check.vertices().size() == kept.size() &&
+        std::memcmp(check.vertices().data(), kept.data(), kept.size() * sizeof(UiVertex)) == 0) {
+      continue;
+    }
+    log::Error("interface kept stale: canvas {0}", built_[i].canvas->gameObject().name());
+    fresh = false;
+  }
+  return fresh;
+}
+
 bool CanvasMeshes::Build(glm::ivec2 screen, GlyphAtlas& atlas) {
   Canvas::Sorted(sorted_);
   const bool same = sorted_.size() == count_ &&
                     std::equal(sorted_.begin(), sorted_.end(), built_.begin(),
                                [](const Canvas* c, const Built& b) { return c == b.canvas; });
   if (!ui_changes::AlwaysBuild() && same && screen == screen_ && ui_changes::Count() == changes_ &&
-      atlas.generation() == generation_ && !ui_changes::BuildAgain()) {
+      atlas.generation() == generation_ && !ui_changes::BuildAgain() && (!ui_changes::CheckKept() || KeptAreFresh(atlas))) {
     return false;
   }
   if (built_.size() < sorted_.size()) built_.resize(sorted_.size());

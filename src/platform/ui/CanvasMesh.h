@@ -33,6 +33,9 @@ class CanvasMeshes {
   uint64_t version() const { return version_; }
 
  private:
+  // Whether the kept triangles equal a fresh build (logs each canvas that differs).
+  bool KeptAreFresh(GlyphAtlas& atlas);
+
   struct Built {
     const Canvas* canvas = nullptr;
     UiMesh mesh;

@@ -8,6 +8,7 @@ uint64_t gCount = 1;
 uint64_t gBuild = 0;  // the build whose walk the marks below may name; 0: none yet
 bool gBuildAgain = false;
 bool gAlwaysBuild = false;
+bool gCheckKept = false;
 }  // namespace
 
 uint64_t Count() { return gCount; }
@@ -39,5 +40,9 @@ bool BuildAgain() { return gBuildAgain; }
 void SetAlwaysBuild(bool value) { gAlwaysBuild = value; }
 
 bool AlwaysBuild() { return gAlwaysBuild; }
+
+void SetCheckKept(bool value) { gCheckKept = value; }
+
+bool CheckKept() { return gCheckKept; }
 
 }  // namespace gf::ui_changes

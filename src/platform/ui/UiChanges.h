@@ -38,6 +38,10 @@ bool BuildAgain();
 // Builds every frame, as if every change were reported (to compare the two ways).
 void SetAlwaysBuild(bool value);
 bool AlwaysBuild();
+// On every frame that keeps its triangles, builds them afresh too and logs an error where the
+// kept ones differ (a change that was not reported); then draws the fresh ones.
+void SetCheckKept(bool value);
+bool CheckKept();
 
 }  // namespace ui_changes
 }  // namespace gf
