@@ -56,7 +56,7 @@ bool CanvasMeshes::Build(glm::ivec2 screen, GlyphAtlas& atlas) {
                     std::equal(sorted_.begin(), sorted_.end(), built_.begin(),
                                [](const Canvas* c, const Built& b) { return c == b.canvas; });
   if (!ui_changes::AlwaysBuild() && same && screen == screen_ && ui_changes::Count() == changes_ &&
-      atlas.generation() == generation_ && !ui_changes::BuildAgain() && (!ui_changes::CheckKept() || KeptAreFresh(atlas))) {
+      !Stale(atlas) && !ui_changes::BuildAgain() && (!ui_changes::CheckKept() || KeptAreFresh(atlas))) {
     return false;
   }
   if (built_.size() < sorted_.size()) built_.resize(sorted_.size());
@@ -65,6 +65,7 @@ bool CanvasMeshes::Build(glm::ivec2 screen, GlyphAtlas& atlas) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     ui_changes::BeginBuild();
     generation_ = atlas.generation();
+    atlasSize_ = atlas.size();
     for (size_t i = 0; i < count_; ++i) {
       Built& b = built_[i];
       b.canvas = sorted_[i];
@@ -72,7 +73,7 @@ bool CanvasMeshes::Build(glm::ivec2 screen, GlyphAtlas& atlas) {
       b.mesh.Clear();
       BuildCanvasMesh(*b.canvas, screen, b.mesh);
     }
-    if (atlas.generation() == generation_) break;  // else the atlas was emptied mid-way: again
+    if (!Stale(atlas)) break;  // else the atlas was emptied or grew mid-way: again
   }
   changes_ = ui_changes::Count();
   ++version_;

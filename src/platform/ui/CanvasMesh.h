@@ -23,8 +23,11 @@ class CanvasMeshes {
   // The triangles of every active canvas, in drawing order, for this screen; glyphs are placed
   // in atlas. Builds only when something changed; true when it did.
   bool Build(glm::ivec2 screen, GlyphAtlas& atlas);
-  // Whether the atlas dropped glyph places since the last build (then Build again).
-  bool Stale(const GlyphAtlas& atlas) const { return atlas.generation() != generation_; }
+  // Whether the atlas dropped glyph places or grew (which moves every glyph's texture
+  // coordinates) since the last build; then Build again.
+  bool Stale(const GlyphAtlas& atlas) const {
+    return atlas.generation() != generation_ || atlas.size() != atlasSize_;
+  }
 
   size_t size() const { return count_; }
   const Canvas& canvas(size_t i) const { return *built_[i].canvas; }
@@ -46,6 +49,7 @@ class CanvasMeshes {
   glm::ivec2 screen_{-1, -1};
   uint64_t changes_ = 0;
   uint64_t generation_ = 0;
+  int atlasSize_ = 0;
   uint64_t version_ = 0;
 };
 

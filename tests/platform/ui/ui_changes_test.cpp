@@ -196,6 +196,17 @@ TEST_F(UiChangesTest, AnImageWithAMaterialBuildsEveryFrame) {
   EXPECT_FALSE(meshes_.Build(screen_, atlas_)) << "no longer drawn";
 }
 
+// Growing moves every glyph's texture coordinates, so kept texts would sample the wrong places.
+TEST_F(UiChangesTest, AGrownGlyphAtlasBuildsAgain) {
+  ASSERT_TRUE(meshes_.Build(screen_, atlas_));
+  const int size = atlas_.size();
+  for (uint32_t glyph = 1; atlas_.size() == size && glyph < 60000; ++glyph) atlas_.Find(0, glyph);
+  ASSERT_GT(atlas_.size(), size);
+  EXPECT_TRUE(meshes_.Stale(atlas_));
+  EXPECT_TRUE(meshes_.Build(screen_, atlas_));
+  EXPECT_TRUE(Same(Kept(), Fresh()));
+}
+
 TEST_F(UiChangesTest, AlwaysBuildingBuildsEveryFrame) {
   ui_changes::SetAlwaysBuild(true);
   ASSERT_TRUE(meshes_.Build(screen_, atlas_));
