@@ -40,7 +40,7 @@ void GameObject::RefreshActiveInHierarchy() {
   // Index loops: a hook may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    const bool now = c->isActiveAndEnabled();
+    const bool now = c->enabled_ && activeInHierarchy_;  // isActiveAndEnabled, without the call
     if (now == c->wasActive_) continue;
     c->wasActive_ = now;
     if (now) {
