@@ -4,7 +4,6 @@
 
 #include "platform/Component.h"
 #include "platform/Transform.h"
-#include "platform/ui/UiChanges.h"
 
 #include <memory>
 #include <string>
@@ -70,9 +69,6 @@ class GameObject {
  private:
   friend class Scene;
   friend class Transform;
-  friend void ui_changes::TouchIfWalked(const GameObject&);
-  friend void ui_changes::TouchIfPlaced(const GameObject&);
-  friend void ui_changes::MarkWalked(GameObject&, bool);
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
@@ -86,8 +82,6 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   size_t sceneSlot_ = 0;
   bool dead_ = false;
-  uint64_t interfaceBuild_ = 0;  // the interface build that last walked the object
-  bool interfaceRoot_ = false;   // walked as the root of its canvas
 };
 
 template <class T>

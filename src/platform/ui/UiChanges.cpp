@@ -16,11 +16,12 @@ uint64_t Count() { return gCount; }
 void Touch() { ++gCount; }
 
 void TouchIfWalked(const GameObject& object) {
-  if (object.interfaceBuild_ == gBuild) ++gCount;
+  if (object.transform().interfaceBuild_ == gBuild) ++gCount;
 }
 
 void TouchIfPlaced(const GameObject& object) {
-  if (object.interfaceBuild_ == gBuild && !object.interfaceRoot_) ++gCount;
+  const Transform& t = object.transform();
+  if (t.interfaceBuild_ == gBuild && !t.interfaceRoot_) ++gCount;
 }
 
 void BeginBuild() {
@@ -29,8 +30,8 @@ void BeginBuild() {
 }
 
 void MarkWalked(GameObject& object, bool canvasRoot) {
-  object.interfaceBuild_ = gBuild;
-  object.interfaceRoot_ = canvasRoot;
+  object.transform().interfaceBuild_ = gBuild;
+  object.transform().interfaceRoot_ = canvasRoot;
 }
 
 void KeepBuilding() { gBuildAgain = true; }
