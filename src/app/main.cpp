@@ -25,6 +25,7 @@
 #endif
 #include "platform/publisher/Publisher.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiChanges.h"
 #include "tower/BallViewMgr.h"
 
 #include "BuildInfo.h"
@@ -53,6 +54,8 @@ struct Options {
   std::string script;
   bool sandboxAds = false;
   bool sandboxStore = false;
+  bool uiAlwaysBuild = false;
+  bool uiCheckKept = false;
   bool autoplay = false;
   std::string report;
   std::string reportSvg;
@@ -177,6 +180,8 @@ int Play(const Options& o) {
   SaveBackups(saveFolder / kDatabaseName).MakeDaily();
   if (!OpenStore(saveFolder)) return 1;  // a save that cannot be read: play on, unsaved
   gf::publisher::Configure({.sandboxAds = o.sandboxAds, .sandboxStore = o.sandboxStore});
+  gf::ui_changes::SetAlwaysBuild(o.uiAlwaysBuild);
+  gf::ui_changes::SetCheckKept(o.uiCheckKept);
   gf::publisher::SetSaveFolder(saveFolder);
   // Made before Launch, so the bot's presses come before the game's frame reads them.
   if (o.autoplay) {
@@ -230,6 +235,8 @@ int main(int argc, char** argv) {
   cli.add_option("--stats-skip", o.statsSkip, "Game seconds at the start that --stats leaves out (headless)")
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--sandbox-store", o.sandboxStore, "Purchases succeed at once, without payment");
+  cli.add_flag("--ui-always-build", o.uiAlwaysBuild, "Build the interface's triangles every frame, not only on change");
+  cli.add_flag("--ui-check-kept", o.uiCheckKept, "Log an error on every frame whose kept interface differs from a fresh build");
   cli.set_version_flag("--version", VersionLine(), "Print the name, version, build type and commit, then quit");
 
   cli.add_flag("--autoplay", o.autoplay, "A bot plays, headless, as a steady player would (paced by --seed)");

@@ -41,6 +41,18 @@ class Component {
   virtual void OnApplicationQuit() {}
   virtual void OnDestroy() {}
 
+ protected:
+  // Reports a change of what the interface draws (see ui/UiChanges.h).
+  void InterfaceChanged() const;
+  // Sets a field that the interface draws; reports and returns true when the value changed.
+  template <class T>
+  bool ChangeDrawn(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    InterfaceChanged();
+    return true;
+  }
+
  private:
   friend class GameObject;
   friend class Scene;

@@ -13,8 +13,8 @@ namespace gf::frame_stats {
 namespace {
 
 struct Sample {
-  double frameMs = 0, physicsMs = 0, renderMs = 0;
-  int64_t drawCalls = 0, triangles = 0, live = 0, allocations = 0;
+  double frameMs = 0, physicsMs = 0, renderMs = 0, interfaceMs = 0;
+  int64_t drawCalls = 0, triangles = 0, live = 0, allocations = 0, interfaceBuilds = 0;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -85,6 +85,13 @@ void AddRenderSeconds(double seconds) {
   if (R().on) R().current.renderMs += seconds * 1000.0;
 }
 
+void AddInterfaceSeconds(double seconds, bool built) {
+  Record& r = R();
+  if (!r.on) return;
+  r.current.interfaceMs += seconds * 1000.0;
+  r.current.interfaceBuilds += built ? 1 : 0;
+}
+
 void CountDraw(int64_t triangles) {
   Record& r = R();
   if (!r.on) return;
@@ -110,6 +117,15 @@ bool Write(const std::filesystem::path& file) {
   j["frame_ms"] = {{"median", median(frame)}, {"p99", p99(frame)}, {"max", Percentile(s, frame, 1.0)}};
   j["physics_step_ms"] = {{"median", median(physics)}, {"p99", p99(physics)}};
   j["render_ms"] = {{"median", median(render)}, {"p99", p99(render)}};
+  auto interface = [](const Sample& x) { return x.interfaceMs; };
+  double interfaceSum = 0.0, builtFrames = 0.0;
+  for (const Sample& x : s) {
+    interfaceSum += x.interfaceMs;
+    builtFrames += x.interfaceBuilds > 0 ? 1.0 : 0.0;
+  }
+  const double frames = std::max<double>(double(s.size()), 1.0);
+  j["interface_build_ms"] = {{"median", median(interface)}, {"p99", p99(interface)}, {"mean", interfaceSum / frames}};
+  j["interface_built_frames"] = builtFrames / frames;  // share of the frames that built again
   j["draw_calls"] = {{"median", median([](const Sample& x) { return x.drawCalls; })}};
   j["triangles"] = {{"median", median([](const Sample& x) { return x.triangles; })}};
   j["live_balls"] = {{"median", median([](const Sample& x) { return x.live; })}};

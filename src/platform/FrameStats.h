@@ -18,6 +18,8 @@ void BeginFrame();
 void EndFrame();
 void AddPhysicsSeconds(double seconds);
 void AddRenderSeconds(double seconds);
+// The interface pass's look at its triangles, and whether it built them again.
+void AddInterfaceSeconds(double seconds, bool built);
 void CountDraw(int64_t triangles);
 
 // What the game counts as its live objects (balls), read once a frame.

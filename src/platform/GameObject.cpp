@@ -29,6 +29,8 @@ GameObject* GameObject::parent() const {
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;
+  ui_changes::TouchIfWalked(*this);
+  if (const GameObject* up = parent()) ui_changes::TouchIfWalked(*up);
   RefreshActiveInHierarchy();
 }
 
@@ -38,7 +40,7 @@ void GameObject::RefreshActiveInHierarchy() {
   // Index loops: a hook may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    const bool now = c->isActiveAndEnabled();
+    const bool now = c->enabled_ && activeInHierarchy_;  // isActiveAndEnabled, without the call
     if (now == c->wasActive_) continue;
     c->wasActive_ = now;
     if (now) {
@@ -78,6 +80,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ui_changes::TouchIfWalked(*this);
   Scene::Get().AddBehaviour(c);
   c->Awake();
   if (dead_) return;  // Awake may destroy its own object

@@ -55,7 +55,8 @@ void Scene::ForEachLive(std::vector<Component*>& list, Fn&& fn) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (c->gameObject_->dead_ || !c->isActiveAndEnabled()) continue;
+    const GameObject& o = *c->gameObject_;
+    if (o.dead_ || !c->enabled_ || !o.activeInHierarchy_) continue;  // isActiveAndEnabled, inlined: hot
     fn(*c);
   }
 }

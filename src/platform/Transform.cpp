@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/UiChanges.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,9 +31,11 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, this);
   const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+  ui_changes::TouchIfWalked(owner_);
 }
 
 void Transform::DetachFromParent() {
+  ui_changes::TouchIfWalked(owner_);
   if (parent_) {
     std::erase(parent_->children_, this);
   } else {
@@ -53,6 +56,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   parent_ = newParent;
   if (newParent) {
     newParent->children_.push_back(this);
+    newParent->childrenDirty_ = false;
+    ui_changes::TouchIfWalked(newParent->owner_);
   } else {
     Scene::Get().AddRoot(&owner_);
   }
@@ -67,16 +72,24 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+  if (p == localPosition_) return;
   localPosition_ = p;
-  Invalidate();
+  Changed();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
+  if (q == localRotation_) return;
   localRotation_ = q;
-  Invalidate();
+  Changed();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+  if (s == localScale_) return;
   localScale_ = s;
+  Changed();
+}
+
+void Transform::Changed() {
   Invalidate();
+  ui_changes::TouchIfPlaced(owner_);
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -120,11 +133,23 @@ glm::vec3 Transform::lossyScale() const {
 
 const glm::mat4& Transform::localToWorld() const {
   if (worldDirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorld() * local : local;
+    // Translation * rotation * scale, and the parent's matrix times it, written out for affine
+    // matrices: the same sums in the same order as the full products, without their zero terms.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
+    if (parent_) {
+      const glm::mat4& p = parent_->localToWorld();
+      for (int c = 0; c < 3; ++c) world_[c] = p[0] * local[c].x + p[1] * local[c].y + p[2] * local[c].z;
+      world_[3] = p[0] * local[3].x + p[1] * local[3].y + p[2] * local[3].z + p[3];
+    } else {
+      world_ = local;
+    }
     worldDirty_ = false;
     inverseDirty_ = true;
+    if (parent_) parent_->childrenDirty_ = false;
   }
   return world_;
 }
@@ -149,7 +174,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 void Transform::Invalidate() {
   if (worldDirty_) return;  // children of a dirty node are already dirty
   worldDirty_ = true;
+  if (childrenDirty_) return;
   for (Transform* child : children_) child->Invalidate();
+  childrenDirty_ = true;
 }
 
 }  // namespace gf

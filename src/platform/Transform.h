@@ -3,6 +3,8 @@
 // Axes: x right, y up, z away from the camera.
 #pragma once
 
+#include "platform/ui/UiChanges.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -54,7 +56,12 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend void ui_changes::TouchIfWalked(const GameObject&);
+  friend void ui_changes::TouchIfPlaced(const GameObject&);
+  friend void ui_changes::MarkWalked(GameObject&, bool);
   void Invalidate();
+  // After a local value changed: the world matrices below, and the interface.
+  void Changed();
   void DetachFromParent();
 
   GameObject& owner_;
@@ -63,8 +70,16 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // Beside the local values that a move writes anyway: which interface build last walked the
+  // object (see ui/UiChanges.h), and whether as the root of its canvas.
+  uint64_t interfaceBuild_ = 0;
+  bool interfaceRoot_ = false;
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  // Every child is dirty already: moving again need not visit them. Balls move every step and
+  // nothing reads their children's matrices between steps (headless), so this saves a cache
+  // miss per child per step.
+  mutable bool childrenDirty_ = false;
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverseDirty_ = true;
 };

@@ -94,7 +94,7 @@ void MainWindow::OnPreOpen() {
   OnGetProp(MsgArgs::Empty());
   DelectFocustime = 0.0f;
   logSellPrice = -1.0;
-  OnGoldChange(MsgArgs::Empty());
+  RefreshGold();
   turnWorldModule->SetUp();
   boostModuleUI->SetUp();
   GearInputLinks::Instance().sellWindow = this;
@@ -124,8 +124,15 @@ void MainWindow::ClearMsg() {
   ClearClicks(btnSetting);
 }
 
+// Cash changes on every paying contact, many times a frame: the coins gather each change, the
+// labels follow once a frame.
 void MainWindow::OnGoldChange(const MsgArgs& obj) {
   if (obj.Length() >= 2) coinFlights.OnGoldChange(obj[0].As<double>(), obj[1].As<double>());
+  goldChanged_ = true;
+}
+
+void MainWindow::RefreshGold() {
+  goldChanged_ = false;
   if (CurrentTxt != nullptr) CurrentTxt->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold(), false, 3));
   UpgradeWorldInfo& tracks = UpgradeMgr::Instance().GetUpgradeInfo();
   SetShown(CanUpgradeTip, tracks.BallGear.CanUpgarade() || tracks.IncomeGear.CanUpgarade());
@@ -145,6 +152,7 @@ void MainWindow::OpenShop() { OpenWindowIfBuilt("ShopWindow"); }
 void MainWindow::OpenSetting() { OpenWindowIfBuilt("SettingWindow"); }
 
 void MainWindow::Update(float dt) {
+  if (goldChanged_) RefreshGold();
   StepBin(dt);
   coinFlights.Update(dt);
   LayOutBottomRow();

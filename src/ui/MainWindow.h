@@ -83,10 +83,13 @@ class MainWindow : public BaseWindow, public GearSellWindow {
 
  private:
   void StepBin(float dt);
+  // The cash label and the "you can afford something" markers.
+  void RefreshGold();
   // Portrait: Buy, the bin and Upgrade in one row under the tower; wide: in the corners.
   void LayOutBottomRow();
 
   std::vector<std::pair<gf::RectTransform*, gf::RectLayout>> authoredRow_;
   int wideRow_ = -1;  // the layout shown: -1 none yet, 0 portrait, 1 wide
   double lastDragCheck_ = -1e9;  // game time of the last DelectFocustCheck
+  bool goldChanged_ = false;      // since the labels last followed the cash
 };

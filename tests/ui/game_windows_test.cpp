@@ -119,12 +119,15 @@ TEST_F(GameWindowTest, MainWindowFollowsCashTicketsAndPropsWhileOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cash);
     SetCash(c.cash);
+    Step(0.0f);  // the labels follow once a frame
     EXPECT_EQ(w.CurrentTxt->text(), Cash(c.cash));
     EXPECT_EQ(Shown(w.CanBuyTip), c.canBuy);
     EXPECT_EQ(Shown(w.CanUpgradeTip), c.canUpgrade);
   }
   EXPECT_EQ(w.CurrentTxt->text(), "0");
   SetCash(1234567.0);
+  EXPECT_EQ(w.CurrentTxt->text(), "0") << "not before the frame";
+  Step(0.0f);
   EXPECT_EQ(w.CurrentTxt->text(), "1.2M");
 
   ZorAdMgr::Instance().ZorSkinADTicket.GetCard(3);
@@ -137,6 +140,7 @@ TEST_F(GameWindowTest, MainWindowFollowsCashTicketsAndPropsWhileOpen) {
   Frames(1.0f);
   SetCash(7.0);
   ZorAdMgr::Instance().ZorSkinADTicket.GetCard(1);
+  Step(0.0f);
   EXPECT_EQ(w.CurrentTxt->text(), "1.2M");
   EXPECT_EQ(w.ADTicketNum->text(), "3");
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <chrono>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace gf {
@@ -82,49 +83,27 @@ void main() {
 
 void UiPass::Init(GLuint program) {
   program_ = program;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  struct Attribute {
-    GLint size;
-    size_t offset;
-  };
-  const Attribute attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
-                                  {4, offsetof(UiVertex, color)},    {2, offsetof(UiVertex, local)},
-                                  {4, offsetof(UiVertex, shape)},    {4, offsetof(UiVertex, outline)},
-                                  {1, offsetof(UiVertex, mode)}};
-  for (GLuint i = 0; i < 7; ++i) {
-    glEnableVertexAttribArray(i);
-    glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(attributes[i].offset));
-  }
-  glBindVertexArray(0);
+  matrixLocation_ = glGetUniformLocation(program_, "uMatrix");
+  atlasLocation_ = glGetUniformLocation(program_, "uAtlas");
+  spriteLocation_ = glGetUniformLocation(program_, "uSprite");
 }
 
 UiPass::~UiPass() {
   for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
+  for (const Gpu& g : gpu_) {
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteVertexArrays(1, &g.vao);
+  }
   glDeleteProgram(program_);
 }
 
 void UiPass::Build(glm::ivec2 screen, GlyphAtlas& atlas) {
-  Canvas::Sorted(canvases_);
-  if (built_.size() < canvases_.size()) built_.resize(canvases_.size());
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    builtGeneration_ = atlas.generation();
-    for (size_t i = 0; i < canvases_.size(); ++i) {
-      built_[i].canvas = canvases_[i];
-      if (built_[i].mesh.atlas() != &atlas) built_[i].mesh = UiMesh(&atlas);
-      built_[i].mesh.Clear();
-      BuildCanvasMesh(*canvases_[i], screen, built_[i].mesh);
-    }
-    if (!Stale(atlas)) break;  // else the atlas was emptied mid-way: again
-  }
+  const auto start = std::chrono::steady_clock::now();
+  const bool built = meshes_.Build(screen, atlas);
+  frame_stats::AddInterfaceSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), built);
 }
 
-bool UiPass::Stale(const GlyphAtlas& atlas) const { return atlas.generation() != builtGeneration_; }
+bool UiPass::Stale(const GlyphAtlas& atlas) const { return meshes_.Stale(atlas); }
 
 GLuint UiPass::Texture(const Sprite& sprite) {
   auto [it, added] = textures_.try_emplace(sprite.id());
@@ -146,18 +125,44 @@ GLuint UiPass::Texture(const Sprite& sprite) {
   return it->second;
 }
 
-void UiPass::DrawMesh(const UiMesh& mesh, const glm::mat4& matrix, GLuint atlasTexture) {
+void UiPass::DrawMesh(size_t i, const glm::mat4& matrix, GLuint atlasTexture) {
+  const UiMesh& mesh = meshes_.mesh(i);
   if (mesh.vertices().empty()) return;
+  while (gpu_.size() <= i) {
+    Gpu g;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    struct Attribute {
+      GLint size;
+      size_t offset;
+    };
+    const Attribute attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, uv)},
+                                    {4, offsetof(UiVertex, color)},    {2, offsetof(UiVertex, local)},
+                                    {4, offsetof(UiVertex, shape)},    {4, offsetof(UiVertex, outline)},
+                                    {1, offsetof(UiVertex, mode)}};
+    for (GLuint a = 0; a < 7; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, attributes[a].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<void*>(attributes[a].offset));
+    }
+    gpu_.push_back(g);
+  }
+  Gpu& gpu = gpu_[i];
   glUseProgram(program_);
-  glUniformMatrix4fv(glGetUniformLocation(program_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-  glUniform1i(glGetUniformLocation(program_, "uAtlas"), 0);
-  glUniform1i(glGetUniformLocation(program_, "uSprite"), 1);
+  glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(matrix));
+  glUniform1i(atlasLocation_, 0);
+  glUniform1i(spriteLocation_, 1);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size() * sizeof(UiVertex)), mesh.vertices().data(),
-               GL_STREAM_DRAW);
+  glBindVertexArray(gpu.vao);
+  if (gpu.version != meshes_.version()) {  // built again since this slot was uploaded
+    gpu.version = meshes_.version();
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices().size() * sizeof(UiVertex)), mesh.vertices().data(),
+                 GL_DYNAMIC_DRAW);
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const UiBatch& batch : mesh.batches()) {
@@ -175,22 +180,22 @@ void UiPass::DrawWorld(const Camera& camera, GLuint atlasTexture) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   const glm::mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
-  for (size_t i = 0; i < canvases_.size(); ++i) {
-    const Canvas& c = *built_[i].canvas;
+  for (size_t i = 0; i < meshes_.size(); ++i) {
+    const Canvas& c = meshes_.canvas(i);
     if (c.renderMode() != CanvasRenderMode::WorldSpace) continue;
-    DrawMesh(built_[i].mesh, viewProj * c.CanvasToWorld(&camera), atlasTexture);
+    DrawMesh(i, viewProj * c.CanvasToWorld(&camera), atlasTexture);
   }
   glDepthMask(GL_TRUE);
 }
 
 void UiPass::DrawScreen(glm::ivec2 screen, GLuint atlasTexture,
                         const std::function<void(const Canvas&, glm::vec2 units)>& afterCanvas) {
-  for (size_t i = 0; i < canvases_.size(); ++i) {
-    const Canvas& c = *built_[i].canvas;
+  for (size_t i = 0; i < meshes_.size(); ++i) {
+    const Canvas& c = meshes_.canvas(i);
     if (c.renderMode() != CanvasRenderMode::ScreenSpace) continue;
     const glm::vec2 units = glm::vec2(screen) / c.ScaleFactor(screen);
     glDisable(GL_DEPTH_TEST);
-    DrawMesh(built_[i].mesh, glm::ortho(0.0f, units.x, 0.0f, units.y, -1.0f, 1.0f), atlasTexture);
+    DrawMesh(i, glm::ortho(0.0f, units.x, 0.0f, units.y, -1.0f, 1.0f), atlasTexture);
     if (afterCanvas) afterCanvas(c, units);
   }
 }

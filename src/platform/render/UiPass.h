@@ -5,10 +5,11 @@
 #pragma once
 
 #include "platform/render/GlApi.h"
-#include "platform/ui/UiMesh.h"
+#include "platform/ui/CanvasMesh.h"
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -40,17 +41,18 @@ class UiPass {
                   const std::function<void(const Canvas&, glm::vec2 units)>& afterCanvas);
 
  private:
-  struct Built {
-    const Canvas* canvas = nullptr;
-    UiMesh mesh;
+  // One canvas's vertices on the GPU, uploaded when the meshes were built again.
+  struct Gpu {
+    GLuint vao = 0, vbo = 0;
+    uint64_t version = 0;
   };
-  void DrawMesh(const UiMesh& mesh, const glm::mat4& matrix, GLuint atlasTexture);
+  void DrawMesh(size_t i, const glm::mat4& matrix, GLuint atlasTexture);
   GLuint Texture(const Sprite& sprite);
 
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-  uint64_t builtGeneration_ = 0;
-  std::vector<Canvas*> canvases_;
-  std::vector<Built> built_;  // reused; only the first canvases_.size() are current
+  GLuint program_ = 0;
+  GLint matrixLocation_ = -1, atlasLocation_ = -1, spriteLocation_ = -1;
+  CanvasMeshes meshes_;
+  std::vector<Gpu> gpu_;  // one per canvas slot of meshes_
   std::unordered_map<uint64_t, GLuint> textures_;
 };
 

@@ -32,6 +32,8 @@ struct AnimPose {
   glm::vec2 scale{1.0f};
   float alpha = 1.0f;
   glm::vec4 overlay{0.0f};
+
+  bool operator==(const AnimPose&) const = default;
 };
 
 struct AnimationClip {

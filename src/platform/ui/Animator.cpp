@@ -29,7 +29,7 @@ bool Animator::Play(std::string_view name) {
     if (clips_[i].name != name) continue;
     playing_ = int(i);
     time_ = 0.0f;
-    pose_ = clips_[i].Sample(0.0f);
+    ChangeDrawn(pose_, clips_[i].Sample(0.0f));
     return true;
   }
   log::Warn("{0} has no animation \"{1}\"", gameObject().name(), name);
@@ -39,7 +39,7 @@ bool Animator::Play(std::string_view name) {
 void Animator::Stop() {
   playing_ = -1;
   time_ = 0.0f;
-  pose_ = AnimPose{};
+  ChangeDrawn(pose_, AnimPose{});
 }
 
 const AnimationClip* Animator::current() const {
@@ -60,7 +60,7 @@ void Animator::Update(float dt) {
   if (!c) return;
   time_ += dt;
   if (c->loop && c->duration > 0.0f) time_ = std::fmod(time_, c->duration);
-  pose_ = c->Sample(time_);
+  ChangeDrawn(pose_, c->Sample(time_));
 }
 
 }  // namespace gf

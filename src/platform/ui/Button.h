@@ -37,20 +37,20 @@ class Button : public Component {
 
   // The button's own switch; a canvas group above or an inactive object can still block it.
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
+  void SetInteractable(bool value) { ChangeDrawn(interactable_, value); }
   // Whether a tap would click it now: interactable, enabled, and no group above forbids it.
   bool ReceivesClicks() const;
   bool pressed() const { return pressed_; }
   // The event system shows the press while the pointer stays on the button.
-  void SetPressed(bool value) { pressed_ = value; }
+  void SetPressed(bool value) { ChangeDrawn(pressed_, value); }
 
   void SetColors(const glm::vec4& normal, const glm::vec4& pressed, const glm::vec4& disabled) {
-    normalColor_ = normal;
-    pressedColor_ = pressed;
-    disabledColor_ = disabled;
+    ChangeDrawn(normalColor_, normal);
+    ChangeDrawn(pressedColor_, pressed);
+    ChangeDrawn(disabledColor_, disabled);
   }
   float pressedScale() const { return pressedScale_; }
-  void SetPressedScale(float scale) { pressedScale_ = scale; }
+  void SetPressedScale(float scale) { ChangeDrawn(pressedScale_, scale); }
   // The tint for the current state, given whether groups above allow interaction.
   glm::vec4 Tint(bool groupInteractable) const;
   float Scale() const { return pressed_ ? pressedScale_ : 1.0f; }

@@ -37,19 +37,19 @@ class Canvas : public Component {
   ~Canvas() override;
 
   CanvasLayer layer() const { return layer_; }
-  void SetLayer(CanvasLayer layer) { layer_ = layer; }
+  void SetLayer(CanvasLayer layer) { ChangeDrawn(layer_, layer); }
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) { ChangeDrawn(sortingOrder_, order); }
   CanvasRenderMode renderMode() const { return renderMode_; }
-  void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(CanvasRenderMode mode) { ChangeDrawn(renderMode_, mode); }
 
   glm::vec2 referenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(glm::vec2 size) { referenceResolution_ = size; }
+  void SetReferenceResolution(glm::vec2 size) { ChangeDrawn(referenceResolution_, size); }
   float matchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float match) { match_ = match < 0.0f ? 0.0f : match > 1.0f ? 1.0f : match; }
+  void SetMatchWidthOrHeight(float match) { ChangeDrawn(match_, match < 0.0f ? 0.0f : match > 1.0f ? 1.0f : match); }
 
   glm::vec2 worldSize() const { return worldSize_; }  // canvas units
-  void SetWorldSize(glm::vec2 size) { worldSize_ = size; }
+  void SetWorldSize(glm::vec2 size) { ChangeDrawn(worldSize_, size); }
   float worldScale() const { return worldScale_; }  // world units per canvas unit, e.g. 0.01
   void SetWorldScale(float scale) { worldScale_ = scale; }
   bool faceCamera() const { return faceCamera_; }

@@ -10,11 +10,11 @@ namespace gf {
 class CanvasGroup : public Component {
  public:
   float alpha() const { return alpha_; }
-  void SetAlpha(float value) { alpha_ = value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value; }
+  void SetAlpha(float value) { ChangeDrawn(alpha_, value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value); }
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
+  void SetInteractable(bool value) { ChangeDrawn(interactable_, value); }
 
  private:
   float alpha_ = 1.0f;

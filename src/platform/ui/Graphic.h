@@ -14,9 +14,9 @@ struct UiFrame;
 class Graphic : public Component {
  public:
   const glm::vec4& color() const { return color_; }
-  void SetColor(const glm::vec4& color) { color_ = color; }
+  void SetColor(const glm::vec4& color) { ChangeDrawn(color_, color); }
   float alpha() const { return color_.a; }
-  void SetAlpha(float a) { color_.a = a; }
+  void SetAlpha(float a) { ChangeDrawn(color_.a, a); }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/IrisCull.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiChanges.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiMesh.h"
 
@@ -9,7 +10,7 @@
 
 namespace gf {
 
-void Image::SetSprite(std::string_view name) { sprite_ = SpriteLibrary::Get().Find(name); }
+void Image::SetSprite(std::string_view name) { SetSprite(SpriteLibrary::Get().Find(name)); }
 
 UiRect Image::DrawnRect(const UiRect& rect) const {
   if (!preserveAspect_ || !sprite_ || sprite_->size().x <= 0 || sprite_->size().y <= 0) return rect;
@@ -37,6 +38,7 @@ void Image::Build(const UiFrame& frame, UiMesh& mesh) const {
   }
   const UiPaint paint{color, cornerRadius_, 0.0f, sprite_};
   static thread_local std::vector<glm::vec2> iris;
+  if (material_) ui_changes::KeepBuilding();
   if (material_ && IrisOf(*material_, rect.size, iris)) {
     mesh.AddTriangles(frame.toCanvas, rect, iris, paint);
     return;

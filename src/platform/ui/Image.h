@@ -26,43 +26,44 @@ class Image : public Graphic {
   Image() : Graphic(true) {}
 
   const Sprite* sprite() const { return sprite_; }
-  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+  void SetSprite(const Sprite* sprite) { ChangeDrawn(sprite_, sprite); }
   // By name through the sprite library; an unknown name leaves no sprite (logged there).
   void SetSprite(std::string_view name);
 
   ImageType type() const { return type_; }
-  void SetType(ImageType type) { type_ = type; }
+  void SetType(ImageType type) { ChangeDrawn(type_, type); }
   float fillAmount() const { return fillAmount_; }
-  void SetFillAmount(float amount) { fillAmount_ = amount < 0.0f ? 0.0f : amount > 1.0f ? 1.0f : amount; }
+  void SetFillAmount(float amount) { ChangeDrawn(fillAmount_, amount < 0.0f ? 0.0f : amount > 1.0f ? 1.0f : amount); }
   FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+  void SetFillMethod(FillMethod method) { ChangeDrawn(fillMethod_, method); }
   FillOrigin fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(FillOrigin origin) { ChangeDrawn(fillOrigin_, origin); }
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool value) { fillClockwise_ = value; }
+  void SetFillClockwise(bool value) { ChangeDrawn(fillClockwise_, value); }
 
   float cornerRadius() const { return cornerRadius_; }  // canvas units
-  void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+  void SetCornerRadius(float radius) { ChangeDrawn(cornerRadius_, radius); }
   // Nine-slice borders in sprite pixels: left, bottom, right, top.
   const glm::vec4& sliceBorder() const { return sliceBorder_; }
-  void SetSliceBorder(const glm::vec4& border) { sliceBorder_ = border; }
+  void SetSliceBorder(const glm::vec4& border) { ChangeDrawn(sliceBorder_, border); }
   // Canvas units per sprite pixel for the slice borders (0.5 for sprites drawn at twice size).
   float sliceScale() const { return sliceScale_; }
-  void SetSliceScale(float scale) { sliceScale_ = scale; }
+  void SetSliceScale(float scale) { ChangeDrawn(sliceScale_, scale); }
   // Keeps the sprite's proportions, centred in the rectangle (icons).
   bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+  void SetPreserveAspect(bool value) { ChangeDrawn(preserveAspect_, value); }
 
   // A soft shadow behind the shape (a = 0: none); offset in canvas units, y up.
   void SetShadow(const glm::vec4& color, glm::vec2 offset, float softness) {
-    shadowColor_ = color;
-    shadowOffset_ = offset;
-    shadowSoftness_ = softness;
+    ChangeDrawn(shadowColor_, color);
+    ChangeDrawn(shadowOffset_, offset);
+    ChangeDrawn(shadowSoftness_, softness);
   }
 
-  // A material with "_CullProcess" draws the image as an iris (IrisCull.h); none: plain.
+  // A material with "_CullProcess" draws the image as an iris (IrisCull.h); none: plain. The
+  // material's values change without the image knowing, so an image with one is built each frame.
   const std::shared_ptr<Material>& material() const { return material_; }
-  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void SetMaterial(std::shared_ptr<Material> material) { ChangeDrawn(material_, material); }
 
   void Build(const UiFrame& frame, UiMesh& mesh) const override;
 

@@ -14,12 +14,13 @@ RectPlacement PlaceInParent(const RectLayout& l, const UiRect& parent) {
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
-  layout_.anchorMin = {0.0f, 0.0f};
-  layout_.anchorMax = {1.0f, 1.0f};
-  layout_.sizeDelta = {-(left + right), -(bottom + top)};
+  RectLayout l = layout_;
+  l.anchorMin = {0.0f, 0.0f};
+  l.anchorMax = {1.0f, 1.0f};
+  l.sizeDelta = {-(left + right), -(bottom + top)};
   // The insets move the pivot in proportion to where it sits.
-  layout_.anchoredPosition = {left * (1.0f - layout_.pivot.x) - right * layout_.pivot.x,
-                              bottom * (1.0f - layout_.pivot.y) - top * layout_.pivot.y};
+  l.anchoredPosition = {left * (1.0f - l.pivot.x) - right * l.pivot.x, bottom * (1.0f - l.pivot.y) - top * l.pivot.y};
+  SetLayout(l);
 }
 
 std::optional<UiRect> RectTransform::CanvasRect() const {

@@ -22,6 +22,8 @@ struct RectLayout {
   glm::vec2 pivot{0.5f};
   glm::vec2 anchoredPosition{0.0f};  // of the pivot from its anchor point, canvas units
   glm::vec2 sizeDelta{100.0f};       // canvas units added to the anchored span
+
+  bool operator==(const RectLayout&) const = default;
 };
 
 // Where an element sits in its parent: the pivot's position in the parent's space and the
@@ -38,14 +40,14 @@ RectPlacement PlaceInParent(const RectLayout& layout, const UiRect& parent);
 class RectTransform : public Component {
  public:
   const RectLayout& layout() const { return layout_; }
-  void SetLayout(const RectLayout& layout) { layout_ = layout; }
+  void SetLayout(const RectLayout& layout) { ChangeDrawn(layout_, layout); }
   void SetAnchors(glm::vec2 min, glm::vec2 max) {
-    layout_.anchorMin = min;
-    layout_.anchorMax = max;
+    ChangeDrawn(layout_.anchorMin, min);
+    ChangeDrawn(layout_.anchorMax, max);
   }
-  void SetPivot(glm::vec2 pivot) { layout_.pivot = pivot; }
-  void SetAnchoredPosition(glm::vec2 p) { layout_.anchoredPosition = p; }
-  void SetSizeDelta(glm::vec2 s) { layout_.sizeDelta = s; }
+  void SetPivot(glm::vec2 pivot) { ChangeDrawn(layout_.pivot, pivot); }
+  void SetAnchoredPosition(glm::vec2 p) { ChangeDrawn(layout_.anchoredPosition, p); }
+  void SetSizeDelta(glm::vec2 s) { ChangeDrawn(layout_.sizeDelta, s); }
   // Corners on the parent's corners, inset by the given margins (left, bottom, right, top).
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 

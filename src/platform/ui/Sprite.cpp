@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/ui/UiChanges.h"
 
 #include <stb/stb_image.h>
 
@@ -62,9 +63,13 @@ const Sprite* SpriteLibrary::Add(std::string name, glm::ivec2 size, std::vector<
   auto sprite = std::make_unique<Sprite>(name, size, std::move(rgba));
   const Sprite* raw = sprite.get();
   sprites_[std::move(name)] = std::move(sprite);
+  ui_changes::Touch();  // an image may show the sprite it replaced
   return raw;
 }
 
-void SpriteLibrary::Clear() { sprites_.clear(); }
+void SpriteLibrary::Clear() {
+  sprites_.clear();
+  ui_changes::Touch();
+}
 
 }  // namespace gf

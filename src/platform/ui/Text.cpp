@@ -8,41 +8,34 @@
 namespace gf {
 namespace {
 
-template <class T>
-bool Change(T& field, const T& value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
-
 float Fraction(TextAlign a) { return a == TextAlign::Left ? 0.0f : a == TextAlign::Center ? 0.5f : 1.0f; }
 
 }  // namespace
 
 void Text::SetText(std::string utf8) {
-  if (Change(text_, utf8)) Invalidate();
+  if (ChangeDrawn(text_, utf8)) Invalidate();
 }
 void Text::SetFontSize(float size) {
-  if (Change(fontSize_, size)) Invalidate();
+  if (ChangeDrawn(fontSize_, size)) Invalidate();
 }
 void Text::SetBold(bool value) {
-  if (Change(bold_, value)) Invalidate();
+  if (ChangeDrawn(bold_, value)) Invalidate();
 }
 void Text::SetAlign(TextAlign align) {
-  if (Change(align_, align)) Invalidate();
+  if (ChangeDrawn(align_, align)) Invalidate();
 }
 void Text::SetLineSpacing(float spacing) {
-  if (Change(lineSpacing_, spacing)) Invalidate();
+  if (ChangeDrawn(lineSpacing_, spacing)) Invalidate();
 }
 void Text::SetRichText(bool value) {
-  if (Change(richText_, value)) Invalidate();
+  if (ChangeDrawn(richText_, value)) Invalidate();
 }
 void Text::SetWrap(bool value) {
-  if (Change(wrap_, value)) Invalidate();
+  if (ChangeDrawn(wrap_, value)) Invalidate();
 }
 
 void Text::SetShrinkToFit(float minSize) {
-  if (Change(minFitSize_, minSize)) Invalidate();
+  if (ChangeDrawn(minFitSize_, minSize)) Invalidate();
 }
 
 float Text::FittedSize(glm::vec2 box) const {

@@ -30,7 +30,7 @@ class Text : public Graphic {
   TextAlign align() const { return align_; }
   void SetAlign(TextAlign align);
   VerticalAlign verticalAlign() const { return verticalAlign_; }
-  void SetVerticalAlign(VerticalAlign align) { verticalAlign_ = align; }
+  void SetVerticalAlign(VerticalAlign align) { ChangeDrawn(verticalAlign_, align); }
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
   bool richText() const { return richText_; }
@@ -40,13 +40,13 @@ class Text : public Graphic {
 
   // Outline around the glyphs (a = 0: none); width as a fraction of the glyph's edge band, 0..0.4.
   void SetOutline(const glm::vec4& color, float width) {
-    outlineColor_ = color;
-    outlineWidth_ = width;
+    ChangeDrawn(outlineColor_, color);
+    ChangeDrawn(outlineWidth_, width);
   }
   // A copy drawn behind, offset in canvas units (y up); a = 0: none.
   void SetShadow(const glm::vec4& color, glm::vec2 offset) {
-    shadowColor_ = color;
-    shadowOffset_ = offset;
+    ChangeDrawn(shadowColor_, color);
+    ChangeDrawn(shadowOffset_, offset);
   }
 
   // One line that shrinks to fit its rectangle instead of wrapping, down to minSize (a label

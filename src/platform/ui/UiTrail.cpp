@@ -1,5 +1,6 @@
 #include "platform/ui/UiTrail.h"
 
+#include "platform/ui/UiChanges.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiMesh.h"
 
@@ -12,6 +13,7 @@
 namespace gf {
 
 void UiTrail::Advance(float dt, glm::vec2 canvasPoint) {
+  InterfaceChanged();
   for (std::size_t i = 0; i < count_; ++i) points_[Slot(i)].age += dt;
   while (count_ > 0 && points_[first_].age > lifeTime) {
     first_ = (first_ + 1) % Capacity;
@@ -42,6 +44,7 @@ float UiTrail::WidthAt(float age) const {
 
 void UiTrail::Build(const UiFrame& frame, UiMesh& mesh) const {
   if (count_ == 0 || frame.Shade(color()).a <= 0.0f) return;
+  ui_changes::KeepBuilding();  // its look follows fields set directly (lifeTime, widths)
   if (count_ == 1) {
     BuildDot(frame, point(0), age(0), mesh);
     return;

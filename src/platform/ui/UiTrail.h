@@ -22,7 +22,10 @@ class UiTrail : public Graphic {
   // Ages every point by dt, forgets those older than lifeTime, and keeps canvasPoint when it is
   // the first or has moved at least minDistance from the newest.
   void Advance(float dt, glm::vec2 canvasPoint);
-  void Clear() { count_ = 0; }
+  void Clear() {
+    if (count_ > 0) InterfaceChanged();
+    count_ = 0;
+  }
 
   std::size_t count() const { return count_; }
   // From the oldest (0) to the newest.
