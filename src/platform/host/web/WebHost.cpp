@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 #include "platform/TargetResolvers.h"
 #include "platform/host/PngFile.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,6 +16,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -94,28 +97,26 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
   return EM_FALSE;
 }
 
-// Milliseconds the last frames took to run (not the time between them), whole and in Render,
-// for measuring.
-constexpr int kCostFrames = 120;
-double frameCosts[kCostFrames] = {};
-double renderCosts[kCostFrames] = {};
-int frameCount = 0;
-
-double MeanCost(const double* costs) {
-  const int n = frameCount < kCostFrames ? frameCount : kCostFrames;
-  double sum = 0;
-  for (int i = 0; i < n; ++i) sum += costs[i];
-  return n > 0 ? sum / n : 0.0;
-}
+// What the frames have cost so far, for measuring: milliseconds running them (not the time
+// between them), of that in Render, and the simulated seconds the physics stepped through.
+struct FrameCosts {
+  int frames = 0;
+  double ms = 0, renderMs = 0, physicsSeconds = 0;
+};
+FrameCosts costs;
 
 }  // namespace
 
 extern "C" {
 
-// The mean cost of the last 120 frames in milliseconds, and of their drawing (the WebGL calls).
-EMSCRIPTEN_KEEPALIVE double gearfall_frame_ms() { return MeanCost(frameCosts); }
-EMSCRIPTEN_KEEPALIVE double gearfall_render_ms() { return MeanCost(renderCosts); }
-EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return frameCount; }
+// The frames so far: "FRAMES MS RENDER_MS PHYSICS_SECONDS", totals since the page started.
+EMSCRIPTEN_KEEPALIVE const char* gearfall_frame_costs() {
+  static char answer[96];
+  std::snprintf(answer, sizeof answer, "%d %.3f %.3f %.3f", costs.frames, costs.ms, costs.renderMs,
+                costs.physicsSeconds);
+  return answer;
+}
+EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return costs.frames; }
 
 EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
 
@@ -241,7 +242,7 @@ float WebHost::FrameTime() {
 void WebHost::Render() {
   const double started = emscripten_get_now();
   renderer_->Draw(size_);
-  renderCosts[frameCount % kCostFrames] = emscripten_get_now() - started;
+  costs.renderMs += emscripten_get_now() - started;
 }
 
 bool WebHost::Screenshot(const std::filesystem::path& file) { return WriteLastFrame(*renderer_, file); }
@@ -270,7 +271,11 @@ void WebHost::StepFrame() {
   if (!frame_ || stopped_) return;
   const double started = emscripten_get_now();
   const bool goOn = frame_();
-  frameCosts[frameCount++ % kCostFrames] = emscripten_get_now() - started;
+  ++costs.frames;
+  costs.ms += emscripten_get_now() - started;
+  // A frame steps the physics through its time, up to the steps one frame may take.
+  costs.physicsSeconds += std::min(double(time::DeltaTime()),
+                                   double(PhysicsWorld::kFixedStep) * PhysicsWorld::kMaxStepsPerFrame);
   if (!goOn) {
     // The game quit (its quit hooks have saved): stop the frames and keep the save.
     frame_ = nullptr;
