@@ -152,9 +152,8 @@ def run_checks(page, address, out):
 PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 BUY = ("ui", "Win_MainWindow/Root/btnBuy")
 STORE_GEAR = ("ui", "Win_GearStoreWindow/Root/bg/List/Object_1/DragRange")
-# A script of no commands: the game then places cells as script targets, which the touches
-# below aim at, and plays nothing itself.
-TOUCHED = "/?" + urllib.parse.urlencode({"script": "# played by touches\n"})
+# The page as a player opens it; the touches aim at the game's script targets.
+TOUCHED = "/"
 
 
 def phone_page(browser):

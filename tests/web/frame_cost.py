@@ -11,9 +11,11 @@ import collections
 import json
 import pathlib
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -65,9 +67,13 @@ def browser_run(a):
             browser.send("Profiler.enable", session=page.session)
             browser.send("Profiler.setSamplingInterval", {"interval": 200}, page.session)
             browser.send("Profiler.start", session=page.session)
+        before = costs(page)
+        browser.pump(3)
         start, started = costs(page), time.monotonic()
+        native = NativeRuns(a, (start[3] - before[3]) / max(start[0] - before[0], 1))
         browser.pump(a.seconds)
         end = costs(page)
+        native.stop()
         if a.profile:
             print_profile(browser.send("Profiler.stop", session=page.session, timeout=120)["profile"],
                           pathlib.Path(a.profile))
@@ -81,24 +87,52 @@ def browser_run(a):
     print(f"browser: {frames / (time.monotonic() - started):5.1f} frames/s, {steps / frames:4.2f} steps a frame, "
           f"frame {ms / frames:6.2f} ms (drawing {render / frames:5.2f}), colliders {bodies}, "
           f"game work {(ms - render) / steps:6.3f} ms per physics step", flush=True)
-    return (ms - render) / steps, simulated / frames
+    return (ms - render) / steps, native.result()
 
 
-def native_run(a, dt):
-    """The desktop program on the same save, headless at the browser's frame time."""
-    with tempfile.TemporaryDirectory(prefix="gearfall-native-") as folder:
-        subprocess.run([a.native, "save", "import", a.save, "--save-dir", folder], check=True,
-                       stdout=subprocess.DEVNULL)
-        stats = pathlib.Path(folder) / "stats.json"
-        subprocess.run([a.native, "--headless", "--dt", f"{dt:.4f}", "--seconds", str(a.warm + a.seconds),
-                        "--stats", str(stats), "--stats-skip", str(a.warm), "--save-dir", folder,
-                        "--log-level", "warn"], check=True)
-        s = json.loads(stats.read_text())
-    steps = min(dt, 5 * STEP) / STEP
-    work = (s["frame_ms"]["median"] - s["render_ms"]["median"]) / steps
-    print(f"native:  {steps:4.2f} steps a frame, frame {s['frame_ms']['median']:6.3f} ms (median), "
-          f"{s['live_balls']['median']:.0f} live balls, game work {work:6.3f} ms per physics step")
-    return work
+class NativeRuns:
+    """The desktop program on the same save, headless at the page's frame time, run again and
+    again while the page is measured, so that both meet the same load on the machine."""
+
+    def __init__(self, a, dt):
+        self.a, self.dt, self.works, self.balls = a, dt, [], []
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        if a.native:
+            self.thread.start()
+
+    def run(self):
+        while not self.stopping.is_set():
+            self.once()
+
+    def once(self):
+        a = self.a
+        with tempfile.TemporaryDirectory(prefix="gearfall-native-") as folder:
+            subprocess.run([a.native, "save", "import", a.save, "--save-dir", folder], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stats = pathlib.Path(folder) / "stats.json"
+            subprocess.run([a.native, "--headless", "--dt", f"{self.dt:.4f}", "--seconds", str(a.warm + a.seconds),
+                            "--stats", str(stats), "--stats-skip", str(a.warm), "--save-dir", folder,
+                            "--log-level", "warn"], check=True)
+            s = json.loads(stats.read_text())
+        steps = min(self.dt, 5 * STEP) / STEP
+        self.works.append((s["frame_ms"]["median"] - s["render_ms"]["median"]) / steps)
+        self.balls.append(s["live_balls"]["median"])
+
+    def stop(self):
+        self.stopping.set()
+        if self.thread.is_alive():
+            self.thread.join()
+
+    def result(self):
+        if not self.a.native:
+            return None
+        if not self.works:
+            self.once()
+        work = statistics.median(self.works)
+        print(f"native:  {min(self.dt, 5 * STEP) / STEP:4.2f} steps a frame, {statistics.median(self.balls):.0f} live balls, "
+              f"game work {work:6.3f} ms per physics step (median of {len(self.works)} runs beside the page)")
+        return work
 
 
 def main():
@@ -111,9 +145,8 @@ def main():
     parser.add_argument("--size", default="540x960", help="window size; SwiftShader draws small ones faster")
     parser.add_argument("--profile", help="also write a Chromium CPU profile of the measured seconds")
     a = parser.parse_args()
-    web, dt = browser_run(a)
-    if a.native:
-        native = native_run(a, dt)
+    web, native = browser_run(a)
+    if native:
         print(f"browser / native: {web / native:4.2f}")
 
 

@@ -86,6 +86,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
   return EM_TRUE;
 }
 
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* data) {
+  Self(data)->SizeMayHaveChanged();
+  return EM_FALSE;
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   WebHost& host = *Self(data);
   if (!e->hidden) {
@@ -189,6 +194,7 @@ WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(rende
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
   emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnResize);
   size_ = DrawableSize();
   app::SetScreenSize(size_);
   lastFrame_ = emscripten_get_now();
@@ -227,7 +233,14 @@ bool WebHost::PollEvents(std::vector<bool>& focusChanges) {
     }
   }
   events_.clear();
-  size_ = DrawableSize();
+  // Reading the canvas's CSS size makes the browser lay the page out, which costs more than
+  // the rest of the event handling: it is read after a resize, and once a second in case the
+  // pixel ratio changed without one, every kSizeCheckFrames frames.
+  if (sizeStale_ || ++framesSinceSize_ >= kSizeCheckFrames) {
+    sizeStale_ = false;
+    framesSinceSize_ = 0;
+    size_ = DrawableSize();
+  }
   app::SetScreenSize(size_);
   return true;
 }
