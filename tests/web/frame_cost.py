@@ -67,8 +67,8 @@ def browser_run(a):
             browser.send("Profiler.enable", session=page.session)
             browser.send("Profiler.setSamplingInterval", {"interval": 200}, page.session)
             browser.send("Profiler.start", session=page.session)
-        before = costs(page)
-        browser.pump(3)
+        before = costs(page)  # a few seconds for the frame time the desktop program plays at
+        browser.pump(5)
         start, started = costs(page), time.monotonic()
         native = NativeRuns(a, (start[3] - before[3]) / max(start[0] - before[0], 1))
         browser.pump(a.seconds)
