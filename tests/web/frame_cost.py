@@ -78,6 +78,7 @@ def browser_run(a):
             print_profile(browser.send("Profiler.stop", session=page.session, timeout=120)["profile"],
                           pathlib.Path(a.profile))
         bodies = page.evaluate("Module.ccall('gearfall_physics_bodies', 'number', [], [])")
+        memory = page.evaluate("Module.HEAP8.length") / 2**20
     finally:
         browser.close()
         server.terminate()
@@ -85,7 +86,7 @@ def browser_run(a):
     frames, ms, render, simulated = (e - s for e, s in zip(end, start))
     steps = simulated / STEP
     print(f"browser: {frames / (time.monotonic() - started):5.1f} frames/s, {steps / frames:4.2f} steps a frame, "
-          f"frame {ms / frames:6.2f} ms (drawing {render / frames:5.2f}), colliders {bodies}, "
+          f"frame {ms / frames:6.2f} ms (drawing {render / frames:5.2f}), colliders {bodies}, memory {memory:.0f} MiB, "
           f"game work {(ms - render) / steps:6.3f} ms per physics step", flush=True)
     return (ms - render) / steps, native.result()
 
