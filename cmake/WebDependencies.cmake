@@ -69,9 +69,11 @@ function(gearfall_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${host}/WebHost.pre.js")
 endfunction()
 
-# The game catches JSON errors of damaged saves and tables: the browser build keeps exceptions.
-target_compile_options(gearfall_flags INTERFACE -fexceptions)
-target_link_options(gearfall_flags INTERFACE -fexceptions)
+# The game catches JSON errors of damaged saves and tables: the browser build keeps exceptions,
+# as WebAssembly's own: the JavaScript-based mode sends every call that may throw through a
+# JavaScript trampoline.
+target_compile_options(gearfall_flags INTERFACE -fwasm-exceptions)
+target_link_options(gearfall_flags INTERFACE -fwasm-exceptions)
 
 # Clang 14 warns that the coroutines it finds through host/web/compat/coroutine are old.
 target_compile_options(gearfall_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)

@@ -157,7 +157,8 @@ int Play(const Options& o) {
 #else
   Session s;
 #endif
-  if (o.autoplay && o.script.empty()) RegisterScriptTargets();
+  // Scripts, the bot and the web page's touches (gearfall_target) aim at these.
+  RegisterScriptTargets();
   if (!o.script.empty()) {
     std::string error;
     s.script = gf::InputScript::Load(o.script, error);
@@ -165,7 +166,6 @@ int Play(const Options& o) {
       gf::log::Error("{0}", error);
       return 2;
     }
-    RegisterScriptTargets();
   }
   if (!ChooseAssets(o)) return 1;
   if (o.seed) gf::random::Seed(*o.seed);

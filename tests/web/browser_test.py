@@ -5,7 +5,8 @@ save reaches IndexedDB when the page is hidden, a reload brings the gear back, t
 compile as GLSL ES 3.00, a file that is not a save is refused, the picture is not flat, and a
 browser without WebGL gets the page's message. On a phone-sized page (pixel ratio 3, touch) real
 touches buy a gear and move it, a second finger during a drag moves nothing, and a purchase
-followed at once by leaving or closing the page is there on the next load.
+followed at once by leaving or closing the page is there on the next load; served for the local
+network and opened through this machine's network address, the game takes a touch purchase.
 Usage: browser_test.py SITE_DIR [--chromium PATH] [--out DIR]"""
 import argparse
 import base64
@@ -83,13 +84,20 @@ def wait_until(check, timeout, what, page):
     raise AssertionError(f"{what} within {timeout} s")
 
 
-def start_server(site):
-    server = subprocess.Popen([str(HERE.parent.parent / "scripts" / "serve-web"), str(site), "--port", "0"],
+def start_server(site, host=None):
+    """The server and the address it prints; with a host of 0.0.0.0 the address it prints for
+    other devices, None when it knows none."""
+    extra = ["--host", host] if host else []
+    server = subprocess.Popen([str(HERE.parent.parent / "scripts" / "serve-web"), str(site), "--port", "0", *extra],
                               stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline()
     if "http://" not in line:
         server.kill()
         raise SystemExit(f"FAIL: the server did not start: {line}")
+    if host == "0.0.0.0":
+        line = server.stdout.readline()
+        if "ADDRESS" in line:
+            return server, None
     return server, line.split("http://", 1)[1].split("/", 1)[0]
 
 
@@ -152,9 +160,8 @@ def run_checks(page, address, out):
 PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 BUY = ("ui", "Win_MainWindow/Root/btnBuy")
 STORE_GEAR = ("ui", "Win_GearStoreWindow/Root/bg/List/Object_1/DragRange")
-# A script of no commands: the game then places cells as script targets, which the touches
-# below aim at, and plays nothing itself.
-TOUCHED = "/?" + urllib.parse.urlencode({"script": "# played by touches\n"})
+# The page as a player opens it; the touches aim at the game's script targets.
+TOUCHED = "/"
 
 
 def phone_page(browser):
@@ -290,6 +297,28 @@ def leave_at_once(how):
     return play
 
 
+def network_play(browser, page, address):
+    host = page.evaluate("location.hostname")
+    assert not host.startswith("127."), f"the page came from {host}"
+    buy(page, cell(1, 1))
+    wait_until(lambda: board(page.save()) == [(1, 1)], 20, f"no gear on (1, 1) after a touch purchase from {host}", page)
+
+
+def check_network(chromium, site, passed):
+    """The game served for the local network (--host 0.0.0.0) and opened through this machine's
+    network address, as a phone on the same network opens it, takes a touch purchase."""
+    server, address = start_server(site, "0.0.0.0")
+    try:
+        if address is None:
+            print("skipped: the network check, as this machine has no network address")
+            return
+        phone_browser(chromium, address, network_play)
+        passed.append(f"phone over the network ({address}): a touch purchase")
+    finally:
+        server.terminate()
+        server.wait(10)
+
+
 def check_phone(chromium, address, passed):
     phone_browser(chromium, address, touch_play)
     passed.append("phone: touches buy a gear and move it, a second finger moves nothing")
@@ -330,6 +359,7 @@ def main():
     try:
         passed += run_checks(Page(browser), address, out)
         check_phone(a.chromium, address, passed)
+        check_network(a.chromium, a.site, passed)
         passed.append(check_without_webgl(a.chromium, address))
     except AssertionError as e:
         print(f"FAIL: {e}")

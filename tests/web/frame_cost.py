@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""Measures the web build's frame cost on a saved board in headless Chromium: imports SAVE_JSON
-through the page, reloads, and prints the mean cost of the last 120 frames (the game's work,
-not the wait for the next animation frame), the part spent drawing, and the physics collider
-count every few seconds.
-Usage: frame_cost.py SITE_DIR SAVE_JSON [--seconds S] [--size WxH]"""
+"""Measures the game work per physics step on a saved board, in headless Chromium and, with
+--native, in the desktop program run headless on the same save, side by side. Game work is a
+frame's cost without its drawing (issuing WebGL calls) and without the wait for the next
+animation frame. Both runs play WARM seconds of simulation first, so the board fills with balls
+alike, then measure the next SECONDS.
+Usage: frame_cost.py SITE_DIR SAVE_JSON [--native BINARY] [--warm S] [--seconds S] [--size WxH]
+                     [--profile FILE.cpuprofile]"""
 import argparse
+import collections
 import json
 import pathlib
 import shutil
+import statistics
+import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -17,18 +23,34 @@ sys.path.insert(0, str(HERE))
 import browser_test as bt  # noqa: E402
 from cdp import Browser  # noqa: E402
 
+STEP = 0.02  # seconds per physics step, as the game has it
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("site")
-    parser.add_argument("save")
-    parser.add_argument("--seconds", type=float, default=30)
-    parser.add_argument("--size", default="540x960", help="window size; SwiftShader draws small ones faster")
-    a = parser.parse_args()
+
+def costs(page):
+    """(frames, ms, render ms, physics seconds), totals since the page started."""
+    words = page.evaluate("Module.ccall('gearfall_frame_costs', 'string', [], [])").split()
+    return int(words[0]), *(float(w) for w in words[1:])
+
+
+def print_profile(profile, out):
+    """Writes the CPU profile and prints the functions with the most samples of their own."""
+    out.write_text(json.dumps(profile))
+    nodes = {n["id"]: n for n in profile["nodes"]}
+    own = collections.Counter()
+    for sample in profile.get("samples", []):
+        frame = nodes[sample]["callFrame"]
+        own[frame["functionName"] or f"({frame['url'].rsplit('/', 1)[-1]})"] += 1
+    total = sum(own.values()) or 1
+    print(f"profile: {total} samples, written to {out}; most time of their own:")
+    for name, count in own.most_common(30):
+        print(f"  {100 * count / total:5.1f} %  {name[:110]}")
+
+
+def browser_run(a):
     server, address = bt.start_server(a.site)
-    profile = tempfile.mkdtemp(prefix="gearfall-chromium-")
+    profile_dir = tempfile.mkdtemp(prefix="gearfall-chromium-")
     size = tuple(int(v) for v in a.size.split("x"))
-    browser = Browser(shutil.which("chromium") or "/usr/bin/chromium", profile, size)
+    browser = Browser(shutil.which("chromium") or "/usr/bin/chromium", profile_dir, size)
     try:
         page = bt.Page(browser)
         page.navigate(f"http://{address}/")
@@ -39,21 +61,94 @@ def main():
         page.evaluate("new Promise(done => Module.gearfallSyncSave(true, done))")
         page.navigate(f"http://{address}/")
         page.wait_for("game state: Battle", 120)
-        started = time.monotonic()
-        frames = page.evaluate("Module.ccall('gearfall_frames', 'number', [], [])")
-        while time.monotonic() - started < a.seconds:
-            browser.pump(5)
-            count = page.evaluate("Module.ccall('gearfall_frames', 'number', [], [])")
-            fps, frames = (count - frames) / 5, count
-            ms = page.evaluate("Module.ccall('gearfall_frame_ms', 'number', [], [])")
-            render = page.evaluate("Module.ccall('gearfall_render_ms', 'number', [], [])")
-            bodies = page.evaluate("Module.ccall('gearfall_physics_bodies', 'number', [], [])")
-            print(f"t={time.monotonic() - started:5.1f} s  {fps:5.1f} frames/s  frame {ms:6.2f} ms (drawing {render:5.2f}, the rest {ms - render:5.2f})  colliders {bodies}  "
-                  f"game work {fps * (ms - render):5.1f} ms per second", flush=True)
+        while costs(page)[3] < a.warm:
+            browser.pump(1)
+        if a.profile:
+            browser.send("Profiler.enable", session=page.session)
+            browser.send("Profiler.setSamplingInterval", {"interval": 200}, page.session)
+            browser.send("Profiler.start", session=page.session)
+        before = costs(page)  # a few seconds for the frame time the desktop program plays at
+        browser.pump(5)
+        start, started = costs(page), time.monotonic()
+        native = NativeRuns(a, (start[3] - before[3]) / max(start[0] - before[0], 1))
+        browser.pump(a.seconds)
+        end = costs(page)
+        native.stop()
+        if a.profile:
+            print_profile(browser.send("Profiler.stop", session=page.session, timeout=120)["profile"],
+                          pathlib.Path(a.profile))
+        bodies = page.evaluate("Module.ccall('gearfall_physics_bodies', 'number', [], [])")
+        memory = page.evaluate("Module.HEAP8.length") / 2**20
     finally:
         browser.close()
         server.terminate()
-        shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(profile_dir, ignore_errors=True)
+    frames, ms, render, simulated = (e - s for e, s in zip(end, start))
+    steps = simulated / STEP
+    print(f"browser: {frames / (time.monotonic() - started):5.1f} frames/s, {steps / frames:4.2f} steps a frame, "
+          f"frame {ms / frames:6.2f} ms (drawing {render / frames:5.2f}), colliders {bodies}, memory {memory:.0f} MiB, "
+          f"game work {(ms - render) / steps:6.3f} ms per physics step", flush=True)
+    return (ms - render) / steps, native.result()
+
+
+class NativeRuns:
+    """The desktop program on the same save, headless at the page's frame time, run again and
+    again while the page is measured, so that both meet the same load on the machine."""
+
+    def __init__(self, a, dt):
+        self.a, self.dt, self.works, self.balls = a, dt, [], []
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        if a.native:
+            self.thread.start()
+
+    def run(self):
+        while not self.stopping.is_set():
+            self.once()
+
+    def once(self):
+        a = self.a
+        with tempfile.TemporaryDirectory(prefix="gearfall-native-") as folder:
+            subprocess.run([a.native, "save", "import", a.save, "--save-dir", folder], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stats = pathlib.Path(folder) / "stats.json"
+            subprocess.run([a.native, "--headless", "--dt", f"{self.dt:.4f}", "--seconds", str(a.warm + a.seconds),
+                            "--stats", str(stats), "--stats-skip", str(a.warm), "--save-dir", folder,
+                            "--log-level", "warn"], check=True)
+            s = json.loads(stats.read_text())
+        steps = min(self.dt, 5 * STEP) / STEP
+        self.works.append((s["frame_ms"]["median"] - s["render_ms"]["median"]) / steps)
+        self.balls.append(s["live_balls"]["median"])
+
+    def stop(self):
+        self.stopping.set()
+        if self.thread.is_alive():
+            self.thread.join()
+
+    def result(self):
+        if not self.a.native:
+            return None
+        if not self.works:
+            self.once()
+        work = statistics.median(self.works)
+        print(f"native:  {min(self.dt, 5 * STEP) / STEP:4.2f} steps a frame, {statistics.median(self.balls):.0f} live balls, "
+              f"game work {work:6.3f} ms per physics step (median of {len(self.works)} runs beside the page)")
+        return work
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site")
+    parser.add_argument("save")
+    parser.add_argument("--native", help="the desktop program, to measure the same save beside the page")
+    parser.add_argument("--warm", type=float, default=60, help="simulated seconds played before measuring")
+    parser.add_argument("--seconds", type=float, default=30, help="seconds measured")
+    parser.add_argument("--size", default="540x960", help="window size; SwiftShader draws small ones faster")
+    parser.add_argument("--profile", help="also write a Chromium CPU profile of the measured seconds")
+    a = parser.parse_args()
+    web, native = browser_run(a)
+    if native:
+        print(f"browser / native: {web / native:4.2f}")
 
 
 if __name__ == "__main__":

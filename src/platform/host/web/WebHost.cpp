@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 #include "platform/TargetResolvers.h"
 #include "platform/host/PngFile.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,6 +16,8 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -83,6 +86,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
   return EM_TRUE;
 }
 
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* data) {
+  Self(data)->SizeMayHaveChanged();
+  return EM_FALSE;
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   WebHost& host = *Self(data);
   if (!e->hidden) {
@@ -94,28 +102,26 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
   return EM_FALSE;
 }
 
-// Milliseconds the last frames took to run (not the time between them), whole and in Render,
-// for measuring.
-constexpr int kCostFrames = 120;
-double frameCosts[kCostFrames] = {};
-double renderCosts[kCostFrames] = {};
-int frameCount = 0;
-
-double MeanCost(const double* costs) {
-  const int n = frameCount < kCostFrames ? frameCount : kCostFrames;
-  double sum = 0;
-  for (int i = 0; i < n; ++i) sum += costs[i];
-  return n > 0 ? sum / n : 0.0;
-}
+// What the frames have cost so far, for measuring: milliseconds running them (not the time
+// between them), of that in Render, and the simulated seconds the physics stepped through.
+struct FrameCosts {
+  int frames = 0;
+  double ms = 0, renderMs = 0, physicsSeconds = 0;
+};
+FrameCosts costs;
 
 }  // namespace
 
 extern "C" {
 
-// The mean cost of the last 120 frames in milliseconds, and of their drawing (the WebGL calls).
-EMSCRIPTEN_KEEPALIVE double gearfall_frame_ms() { return MeanCost(frameCosts); }
-EMSCRIPTEN_KEEPALIVE double gearfall_render_ms() { return MeanCost(renderCosts); }
-EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return frameCount; }
+// The frames so far: "FRAMES MS RENDER_MS PHYSICS_SECONDS", totals since the page started.
+EMSCRIPTEN_KEEPALIVE const char* gearfall_frame_costs() {
+  static char answer[96];
+  std::snprintf(answer, sizeof answer, "%d %.3f %.3f %.3f", costs.frames, costs.ms, costs.renderMs,
+                costs.physicsSeconds);
+  return answer;
+}
+EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return costs.frames; }
 
 EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
 
@@ -188,6 +194,7 @@ WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(rende
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
   emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnResize);
   size_ = DrawableSize();
   app::SetScreenSize(size_);
   lastFrame_ = emscripten_get_now();
@@ -226,7 +233,14 @@ bool WebHost::PollEvents(std::vector<bool>& focusChanges) {
     }
   }
   events_.clear();
-  size_ = DrawableSize();
+  // Reading the canvas's CSS size makes the browser lay the page out, which costs more than
+  // the rest of the event handling: it is read after a resize, and once a second in case the
+  // pixel ratio changed without one, every kSizeCheckFrames frames.
+  if (sizeStale_ || ++framesSinceSize_ >= kSizeCheckFrames) {
+    sizeStale_ = false;
+    framesSinceSize_ = 0;
+    size_ = DrawableSize();
+  }
   app::SetScreenSize(size_);
   return true;
 }
@@ -241,7 +255,7 @@ float WebHost::FrameTime() {
 void WebHost::Render() {
   const double started = emscripten_get_now();
   renderer_->Draw(size_);
-  renderCosts[frameCount % kCostFrames] = emscripten_get_now() - started;
+  costs.renderMs += emscripten_get_now() - started;
 }
 
 bool WebHost::Screenshot(const std::filesystem::path& file) { return WriteLastFrame(*renderer_, file); }
@@ -270,7 +284,11 @@ void WebHost::StepFrame() {
   if (!frame_ || stopped_) return;
   const double started = emscripten_get_now();
   const bool goOn = frame_();
-  frameCosts[frameCount++ % kCostFrames] = emscripten_get_now() - started;
+  ++costs.frames;
+  costs.ms += emscripten_get_now() - started;
+  // A frame steps the physics through its time, up to the steps one frame may take.
+  costs.physicsSeconds += std::min(double(time::DeltaTime()),
+                                   double(PhysicsWorld::kFixedStep) * PhysicsWorld::kMaxStepsPerFrame);
   if (!goOn) {
     // The game quit (its quit hooks have saved): stop the frames and keep the save.
     frame_ = nullptr;

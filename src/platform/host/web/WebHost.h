@@ -53,6 +53,8 @@ class WebHost final : public Host {
   // The page is being closed or left: the hidden frame, on the current host if there is one.
   static void PageClosing();
   float PixelRatio() const;
+  // The window was resized: the drawable size is read again at the next frame.
+  void SizeMayHaveChanged() { sizeStale_ = true; }
   // Holds the frames (a save is being replaced and the page reloads) and lets them go on again.
   static void StopFrames();
   static void ResumeFrames();
@@ -67,6 +69,9 @@ class WebHost final : public Host {
   std::vector<Event> events_;
   std::function<bool()> frame_;
   glm::ivec2 size_{0, 0};
+  static constexpr int kSizeCheckFrames = 60;
+  bool sizeStale_ = false;
+  int framesSinceSize_ = 0;
   double lastFrame_ = 0;  // milliseconds, from emscripten_get_now
   bool focused_ = true;
   bool stopped_ = false;

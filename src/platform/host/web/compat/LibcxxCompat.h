@@ -1,6 +1,6 @@
 // Included first in every file of the browser build: what its C++ library (libc++ 13, from
-// Emscripten 3.1.6) lacks of the C++20 library the game uses, built on the C library. Floating-
-// point to_chars writes the shortest text that reads back to the same value.
+// Emscripten 3.1.6) lacks of the C++20 library the game uses. Floating-point from_chars is built
+// on the C library; to_chars writes the shortest text that reads back to the same value.
 #pragma once
 
 #ifdef __cplusplus
@@ -34,18 +34,10 @@ inline from_chars_result ParseFloat(const char* first, const char* last, T& valu
   return {ptr, errc{}};
 }
 
-template <typename T>
-inline to_chars_result WriteFloat(char* first, char* last, T value, bool fixed) {
-  char buffer[400];
-  int length = 0;
-  for (int precision = fixed ? 0 : 1; precision <= 40; ++precision) {
-    length = snprintf(buffer, sizeof buffer, fixed ? "%.*f" : "%.*g", precision, double(value));
-    if (length < 0 || static_cast<T>(strtod(buffer, nullptr)) == value || value != value) break;
-  }
-  if (length < 0 || length > last - first) return {last, errc::value_too_large};
-  memcpy(first, buffer, size_t(length));
-  return {first + length, errc{}};
-}
+// The shortest text that reads back as value, in fixed notation or, with fixed false, in fixed
+// or scientific notation, whichever is shorter (LibcxxCompat.cpp).
+to_chars_result WriteFloat(char* first, char* last, double value, bool fixed);
+to_chars_result WriteFloat(char* first, char* last, float value, bool fixed);
 
 }  // namespace gearfall_compat
 
