@@ -62,6 +62,17 @@ void MainCameraState::OnWorldChange(const MsgArgs&) {
   SetCameraHeight(MaxCameraY);
 }
 
+void MainCameraState::Refit(float top, float depth) {
+  if (Buildcamera == nullptr) return;
+  const float shift = top - MaxCameraY;
+  MaxCameraY = top;
+  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  Goal = std::clamp(Goal + shift, bottom, MaxCameraY);
+  gf::Transform& tr = Buildcamera->transform();
+  const glm::vec3 p = tr.position();
+  tr.SetPosition({p.x, std::clamp(p.y + shift, bottom, MaxCameraY), depth});
+}
+
 float MainCameraState::MinCameraY() const {
   const std::optional<float> lowest = bottom_ ? bottom_() : std::nullopt;
   return lowest.value_or(MaxCameraY);

@@ -33,6 +33,10 @@ class MainCameraState final : public CameraStage {
   void OnSetCameraY(const MsgArgs& obj);
   void OnWorldChange(const MsgArgs& obj);
 
+  // A new start view (the screen changed shape): top is the new top of the range, depth the
+  // camera's new z; the distance scrolled down from the top is kept.
+  void Refit(float top, float depth);
+
   // The bottom of the range; the top when the source has none.
   float MinCameraY() const;
   // Where the camera glides from y at speed over dt seconds towards goal; exact on arrival.

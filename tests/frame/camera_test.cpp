@@ -121,6 +121,22 @@ TEST_F(CameraTest, WorldChangePutsTheCameraOnTopAtOnce) {
   EXPECT_TRUE(log.Contains("OnWorldChange"));
 }
 
+TEST_F(CameraTest, RefitMovesTheRangeAndKeepsTheScrolledDistance) {
+  Built(30);
+  Shift(-4.0f);
+  Frame(1.0f);
+  ASSERT_FLOAT_EQ(Y(), kTop - 4.0f);
+  Main().Refit(kTop + 3.0f, -20.0f);
+  EXPECT_FLOAT_EQ(Main().MaxCameraY, kTop + 3.0f);
+  EXPECT_FLOAT_EQ(Y(), kTop - 1.0f);
+  EXPECT_FLOAT_EQ(Main().Goal, kTop - 1.0f);
+  EXPECT_FLOAT_EQ(camera->transform().position().z, -20.0f);
+  // A top lower than the tower's bottom leaves the camera on the new top.
+  Main().Refit(-50.0f, -20.0f);
+  EXPECT_FLOAT_EQ(Y(), -50.0f);
+  EXPECT_FLOAT_EQ(Main().Goal, -50.0f);
+}
+
 TEST_F(CameraTest, UnknownModeChangesNothingAndNoneStopsScrolling) {
   gf::log::ScopedCapture log;
   CameraMgr::Instance().ChangeState(static_cast<CameraStateEnum>(7));

@@ -84,6 +84,20 @@ class SceneTest : public FreshGameTest {
   gf::Camera* camera_ = nullptr;
 };
 
+TEST_F(SceneTest, BoardCameraIsFramedAgainWhenTheScreenChangesShape) {
+  auto* framer = camera_->gameObject().GetComponent<BoardFramer>();
+  ASSERT_NE(framer, nullptr);
+  const BoardFraming portrait = FrameBoard(9.0f / 16.0f);
+  const BoardFraming landscape = FrameBoard(16.0f / 9.0f);
+  ASSERT_NE(portrait.depth, landscape.depth);
+  framer->Refit(16.0f / 9.0f);
+  EXPECT_FLOAT_EQ(camera_->transform().position().y, landscape.top);
+  EXPECT_FLOAT_EQ(camera_->transform().position().z, landscape.depth);
+  framer->Refit(9.0f / 16.0f);
+  EXPECT_FLOAT_EQ(camera_->transform().position().y, portrait.top);
+  EXPECT_FLOAT_EQ(camera_->transform().position().z, portrait.depth);
+}
+
 TEST_F(SceneTest, ModelNumberFollowsTheWorldType) {
   struct Case { int32_t world; const char* model; };
   for (const Case c : {Case{0, "Scene_01"}, Case{3, "Scene_01"}, Case{9, "Scene_01"},
