@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kWorldTypes = 3;
 constexpr float kCell = 1.4f;
-constexpr float kLockDepth = -1.2f;  // just in front of the gear models, so a lock is never hidden
+// In front of the gear models and their captions, so a lock is never hidden; behind a lifted gear.
+constexpr float kLockDepth = -2.0f;
 // The board's frame: 7 x 7 cells around (0, 8.2) and a margin.
 constexpr glm::vec2 kBoardCentre{0.0f, 8.2f};
 constexpr float kBoardSize = 7.0f * kCell + 0.5f;
@@ -130,12 +131,15 @@ void BuildStartPlate(const Palette& p, gf::Transform* root, glm::vec3 centre) {
         Tinted(p, "Bolt", p.accent, 0.9f, 0.8f), {0.0f, 0.0f, -0.01f});
 }
 
-// The price badge: a dark pill with a coin and the price ("txtNum").
+// The price badge: a black pill in a gold rim, with a coin and the price ("txtNum"). Unlit
+// black keeps the red of a price out of reach above 4.5:1.
 void BuildBadge(gf::Transform* lock) {
   gf::GameObject* money = Node("Money", lock);
   gf::Transform* tr = &money->transform();
+  Shape("rim", tr, gf::RoundedQuadMesh({{2.1f, 0.72f}, 0.36f, 8, 0.08f}),
+        Paint("SceneBadgeRim", {{0.96f, 0.76f, 0.30f, 1.0f}, 0.8f, 0.7f}), {0.0f, 0.0f, 0.01f});
   Shape("bg", tr, gf::RoundedQuadMesh({{2.0f, 0.62f}, 0.31f, 8, 0.08f}),
-        Paint("SceneBadge", {{0.10f, 0.12f, 0.22f, 1.0f}, 0.1f, 0.5f}));
+        Paint("SceneBadge", {{0.0f, 0.0f, 0.0f, 1.0f}}, true));
   Shape("coin", tr, Round(0.44f, 0.06f), Paint("SceneBadgeCoin", {{1.0f, 0.78f, 0.22f, 1.0f}}),
         {-0.69f, 0.0f, -0.05f});
   Shape("coinFace", tr, Round(0.3f, 0.0f), Paint("SceneBadgeCoinFace", {{1.0f, 0.9f, 0.5f, 1.0f}}),
