@@ -139,6 +139,24 @@ TEST_F(SceneTest, EveryWorldTypeDecoratesEachCellAndEachLockAnswersItsOwnTaps) {
   }
 }
 
+// The price badge is wider than a cell: it leans off the open side of its lock, where gears may
+// stand, and stays centred when both sides are open or hold another lock.
+TEST_F(SceneTest, PriceBadgeLeansAwayFromOpenCells) {
+  struct Case {
+    int32_t world;
+    int32_t area;
+    int lean;  // −1 left, 0 centred, +1 right
+  };
+  for (const Case c : {Case{0, 1, +1}, Case{0, 2, +1}, Case{1, 1, -1}, Case{2, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "world " << c.world << " area " << c.area);
+    Enter(c.world, c.area - 1, 0.0);
+    const UnlockArea& lock = Locks().UnlockGameobh[size_t(c.area - 1)];
+    const float offset = lock.Money->transform().position().x - lock.sceneRectClickProxy->GetCenter().x;
+    EXPECT_EQ((offset > 0.1f) - (offset < -0.1f), c.lean) << offset;
+    SceneMgr::Instance().SetOff();
+  }
+}
+
 TEST_F(SceneTest, OnlyTheNextAreaWaitsAndOpenAreasHideTheirLocks) {
   for (int32_t h = 0; h <= 5; ++h) {
     SCOPED_TRACE(h);
