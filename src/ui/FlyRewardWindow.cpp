@@ -29,12 +29,8 @@ void FlyRewardWindow::InitCtrl() {
   ItemRoot = FindObj(root, "Root/bg/Item");
   Block = FindObj(root, "Root/bg/btnCollect/Block");
   Price = FindCtrl<gf::Text>(root, "Root/bg/btnCollect/Text");
-  if (const auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
-    adPlace = rect->layout().anchoredPosition;
-  }
-  if (const auto* rect = btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
-    collectPlace = rect->layout().anchoredPosition;
-  }
+  adButton = PlacedAt(root, "Root/bg/btnAD");
+  art = {PlacedAt(root, "Root/bg/shine"), PlacedAt(root, "Root/bg/Item"), PlacedAt(root, "Root/bg/imgCash")};
   if (ItemRoot != nullptr) {
     for (gf::Transform* child : ItemRoot->transform().children()) {
       if (auto* mes = child->gameObject().GetComponent<FlyObjMes>()) ItemObjects.push_back(mes);
@@ -104,7 +100,7 @@ void FlyRewardWindow::RefrshBtn() {
   StopAdDelay();
   gf::GameObject* ad = btnAD != nullptr ? &btnAD->gameObject() : nullptr;
   gf::GameObject* collect = btnCollect != nullptr ? &btnCollect->gameObject() : nullptr;
-  PlaceAdButton(curRewardType == FlyRewardType::Coin);
+  PlaceFor(curRewardType == FlyRewardType::Coin);
   if (curRewardType == FlyRewardType::Coin) {
     SetShown(collect, false);
     SetShown(ad, true);
@@ -130,9 +126,24 @@ gf::Routine FlyRewardWindow::ShowAdLater() {
   gf::tween::Scale(btnAD->transform(), 1.0f, 0.5f).SetEase(gf::Ease::OutBack);
 }
 
-void FlyRewardWindow::PlaceAdButton(bool inCollectPlace) {
-  auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr;
-  if (rect != nullptr) rect->SetAnchoredPosition(inCollectPlace ? collectPlace : adPlace);
+FlyRewardWindow::Placed FlyRewardWindow::PlacedAt(const gf::GameObject& root, const char* path) {
+  Placed placed;
+  if (gf::GameObject* o = FindObj(root, path)) placed.rect = o->GetComponent<gf::RectTransform>();
+  if (placed.rect != nullptr) placed.authored = placed.rect->layout().anchoredPosition;
+  return placed;
+}
+
+void FlyRewardWindow::PlaceFor(bool cash) {
+  // Under the header of the 820-unit panel: the picture's shine, the amount under the picture
+  // and the button, with even room above and below (in panel units).
+  constexpr float kCashArtY = 59.0f;  // the picture's centre, from the panel's middle
+  constexpr float kCashButtonY = 80.0f;  // the button's foot, from the panel's foot
+  for (const Placed& p : art) {
+    if (p.rect != nullptr) p.rect->SetAnchoredPosition(cash ? glm::vec2(p.authored.x, kCashArtY) : p.authored);
+  }
+  if (adButton.rect != nullptr) {
+    adButton.rect->SetAnchoredPosition(cash ? glm::vec2(adButton.authored.x, kCashButtonY) : adButton.authored);
+  }
 }
 
 void FlyRewardWindow::StopAdDelay() {
