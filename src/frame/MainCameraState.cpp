@@ -26,11 +26,13 @@ void MainCameraState::Start() {
   if (Buildcamera != nullptr) Buildcamera->gameObject().SetActive(true);
   Send::RegisterMsg(SendType::SetCameraY, BroadcastCallBack::Of<&MainCameraState::OnSetCameraY>(this));
   Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainCameraState::OnWorldChange>(this));
+  Send::RegisterMsg(SendType::UnlockCylineder, BroadcastCallBack::Of<&MainCameraState::OnNewLayer>(this));
 }
 
 void MainCameraState::Over() {
   Send::UnregisterMsg(SendType::SetCameraY, BroadcastCallBack::Of<&MainCameraState::OnSetCameraY>(this));
   Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainCameraState::OnWorldChange>(this));
+  Send::UnregisterMsg(SendType::UnlockCylineder, BroadcastCallBack::Of<&MainCameraState::OnNewLayer>(this));
   if (Buildcamera != nullptr) Buildcamera->gameObject().SetActive(false);
 }
 
@@ -73,9 +75,14 @@ void MainCameraState::Refit(float top, float depth) {
   tr.SetPosition({p.x, std::clamp(p.y + shift, bottom, MaxCameraY), depth});
 }
 
+void MainCameraState::OnNewLayer(const MsgArgs&) {
+  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  if (Goal <= bottom + FollowReach) Goal = bottom;
+}
+
 float MainCameraState::MinCameraY() const {
   const std::optional<float> lowest = bottom_ ? bottom_() : std::nullopt;
-  return lowest.value_or(MaxCameraY);
+  return lowest.has_value() ? *lowest + BottomLift : MaxCameraY;
 }
 
 void MainCameraState::SetCameraHeight(float y) {

@@ -21,7 +21,8 @@ constexpr float kHalfWidth = 5.35f;
 constexpr float kBoardTop = 13.4f;
 // The lowest thing the start view shows: the buy-layer button under a new tower of three rows
 // (rows at y 1, 0, −1; the button, 0.84 high, one row further down and 2 in front of the tower).
-constexpr float kButtonLow = -2.42f;
+constexpr float kStartLowestRow = -1.0f;
+constexpr float kButtonLow = kStartLowestRow - 1.42f;
 constexpr float kButtonDepth = -2.0f;
 // The main window's top bar, in reference units of the interface: the cash bar and the
 // settings button reach 132 down from the top. The bottom band is InterfaceScale's.
@@ -43,7 +44,8 @@ BoardFraming FrameBoard(float aspect) {
   const float fitHeight = ((kBoardTop - kButtonLow) / tanHalf + bottom * nearer) / (top + bottom);
   const float fitWidth = kHalfWidth / (aspect * tanHalf);
   const float distance = std::max(fitHeight, fitWidth);
-  return {kBoardTop - top * distance * tanHalf, kGearDepth - distance};
+  const float cameraTop = kBoardTop - top * distance * tanHalf;
+  return {cameraTop, kGearDepth - distance, cameraTop - kStartLowestRow};
 }
 
 gf::Camera* CreateBoardCamera(float aspect) {
@@ -61,14 +63,21 @@ gf::Camera* CreateBoardCamera(float aspect) {
 void BoardFramer::LateUpdate(float) {
   const glm::ivec2 screen = gf::app::ScreenSize();
   if (screen.x > 0 && screen.y > 0) Refit(float(screen.x) / float(screen.y));
+  if (MainCameraState* driver = Driver()) driver->BottomLift = FrameBoard(aspect_).bottomLift;
+}
+
+MainCameraState* BoardFramer::Driver() const {
+  auto* driver = dynamic_cast<MainCameraState*>(CameraMgr::Instance().CurStage());
+  const bool mine = driver != nullptr && driver->GetCamera() == gameObject().GetComponent<gf::Camera>();
+  return mine ? driver : nullptr;
 }
 
 void BoardFramer::Refit(float aspect) {
   if (std::fabs(aspect - aspect_) < 1e-4f) return;
   aspect_ = aspect;
   const BoardFraming framing = FrameBoard(aspect);
-  auto* driver = dynamic_cast<MainCameraState*>(CameraMgr::Instance().CurStage());
-  if (driver != nullptr && driver->GetCamera() == gameObject().GetComponent<gf::Camera>()) {
+  if (MainCameraState* driver = Driver()) {
+    driver->BottomLift = framing.bottomLift;
     driver->Refit(framing.top, framing.depth);
     return;
   }

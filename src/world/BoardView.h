@@ -11,10 +11,16 @@ namespace gf {
 class Camera;
 }  // namespace gf
 
+class MainCameraState;
+
 // Where the start view stands for a screen of width / height = aspect.
 struct BoardFraming {
   float top = 0.0f;    // the camera's height: the top of the scroll range
   float depth = 0.0f;  // its z, in front of the board
+  // How far above the lowest built tower row the camera stops scrolling down: there the lowest
+  // row and the buy-layer button under it stand where the start view shows a new tower's, just
+  // over the bottom buttons, with no empty cabinet below them.
+  float bottomLift = 0.0f;
 };
 BoardFraming FrameBoard(float aspect);
 
@@ -32,5 +38,8 @@ class BoardFramer : public gf::Component {
   void Refit(float aspect);
 
  private:
+  // The camera mode that drives this camera, if it is the current one.
+  MainCameraState* Driver() const;
+
   float aspect_;
 };

@@ -137,6 +137,25 @@ TEST_F(CameraTest, RefitMovesTheRangeAndKeepsTheScrolledDistance) {
   EXPECT_FLOAT_EQ(Main().Goal, -50.0f);
 }
 
+TEST_F(CameraTest, BottomLiftRaisesTheBottomAndACameraNearItFollowsNewLayersDown) {
+  const auto newLayer = [](int cylinders) {
+    Built(cylinders);
+    Send::SendMsg(SendType::UnlockCylineder, MsgArgs{0, 1});
+  };
+  Main().BottomLift = 3.0f;
+  Built(10);  // lowest cylinder at −9: the bottom at −6
+  Shift(-100.0f);
+  Frame(1.0f);
+  ASSERT_FLOAT_EQ(Y(), -6.0f);
+  newLayer(12);  // two rows further down
+  EXPECT_FLOAT_EQ(Main().Goal, -8.0f);
+  // Further up than the reach, the camera stays where the player put it.
+  Shift(MainCameraState::FollowReach + 1.0f);
+  Frame(1.0f);
+  newLayer(14);
+  EXPECT_FLOAT_EQ(Main().Goal, -8.0f + MainCameraState::FollowReach + 1.0f);
+}
+
 TEST_F(CameraTest, UnknownModeChangesNothingAndNoneStopsScrolling) {
   gf::log::ScopedCapture log;
   CameraMgr::Instance().ChangeState(static_cast<CameraStateEnum>(7));
