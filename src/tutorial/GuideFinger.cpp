@@ -132,9 +132,7 @@ std::optional<glm::vec2> ButtonFingerPixels(const gf::GameObject* button) {
   const glm::ivec2 screen = gf::app::ScreenSize();
   const std::optional<gf::UiFrame> frame = gf::FrameOf(*button, screen);
   if (!frame || frame->canvas == nullptr) return std::nullopt;
-  // Right of the middle and a little up, so the hand hanging below the tip leaves the label free.
-  const glm::vec2 aim = frame->rect.center() + glm::vec2(0.22f, 0.12f) * frame->rect.size;
-  const glm::vec2 at(frame->toCanvas * glm::vec4(aim, 0.0f, 1.0f));
+  const glm::vec2 at(frame->toCanvas * glm::vec4(frame->rect.center(), 0.0f, 1.0f));
   // The interface has no world units of its own: read in canvas units, the drop keeps the
   // fingertip on the button's face (a larger reading pushed the hand off the screen).
   const float drop = ButtonDrop(frame->rect.size.y, screen.y);
