@@ -54,7 +54,7 @@ void MainCameraState::OnSetCameraY(const MsgArgs& obj) {
     gf::log::Error("SetCameraY needs a float shift");
     return;
   }
-  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  const float bottom = ScrollBottom();
   Goal = std::clamp(Goal + obj[0].As<float>(), bottom, MaxCameraY);
 }
 
@@ -68,7 +68,7 @@ void MainCameraState::Refit(float top, float depth) {
   if (Buildcamera == nullptr) return;
   const float shift = top - MaxCameraY;
   MaxCameraY = top;
-  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  const float bottom = ScrollBottom();
   Goal = std::clamp(Goal + shift, bottom, MaxCameraY);
   gf::Transform& tr = Buildcamera->transform();
   const glm::vec3 p = tr.position();
@@ -76,14 +76,16 @@ void MainCameraState::Refit(float top, float depth) {
 }
 
 void MainCameraState::OnNewLayer(const MsgArgs&) {
-  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  const float bottom = ScrollBottom();
   if (Goal <= bottom + FollowReach) Goal = bottom;
 }
 
 float MainCameraState::MinCameraY() const {
   const std::optional<float> lowest = bottom_ ? bottom_() : std::nullopt;
-  return lowest.has_value() ? *lowest + BottomLift : MaxCameraY;
+  return lowest.value_or(MaxCameraY);
 }
+
+float MainCameraState::ScrollBottom() const { return std::min(MinCameraY() + BottomLift, MaxCameraY); }
 
 void MainCameraState::SetCameraHeight(float y) {
   gf::Transform& tr = Buildcamera->transform();

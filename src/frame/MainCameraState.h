@@ -42,9 +42,10 @@ class MainCameraState final : public CameraStage {
   // camera's new z; the distance scrolled down from the top is kept.
   void Refit(float top, float depth);
 
-  // The bottom of the range (BottomLift above the source's height); the top when the source
-  // has none.
+  // The lowest built layer's height; the top when the source has none.
   float MinCameraY() const;
+  // The bottom of the range: BottomLift above MinCameraY, never above the top.
+  float ScrollBottom() const;
   // Where the camera glides from y at speed over dt seconds towards goal; exact on arrival.
   static float GlideStep(float y, float goal, float dt);
 
