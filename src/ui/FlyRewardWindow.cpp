@@ -16,6 +16,8 @@
 #include "frame/FindCtrl.h"
 #include "ui/FlyObjMes.h"
 
+#include <optional>
+
 void FlyRewardWindow::InitCtrl() {
   const gf::GameObject& root = gameObject();
   bg = FindObj(root, "Root/bg");
@@ -30,6 +32,8 @@ void FlyRewardWindow::InitCtrl() {
   Block = FindObj(root, "Root/bg/btnCollect/Block");
   Price = FindCtrl<gf::Text>(root, "Root/bg/btnCollect/Text");
   adButton = PlacedAt(root, "Root/bg/btnAD");
+  collectButton = PlacedAt(root, "Root/bg/btnCollect");
+  description = PlacedAt(root, "Root/bg/Desc");
   art = {PlacedAt(root, "Root/bg/shine"), PlacedAt(root, "Root/bg/Item"), PlacedAt(root, "Root/bg/imgCash")};
   if (ItemRoot != nullptr) {
     for (gf::Transform* child : ItemRoot->transform().children()) {
@@ -100,8 +104,8 @@ void FlyRewardWindow::RefrshBtn() {
   StopAdDelay();
   gf::GameObject* ad = btnAD != nullptr ? &btnAD->gameObject() : nullptr;
   gf::GameObject* collect = btnCollect != nullptr ? &btnCollect->gameObject() : nullptr;
-  PlaceFor(curRewardType == FlyRewardType::Coin);
   if (curRewardType == FlyRewardType::Coin) {
+    PlaceFor(CrateLayout::Cash);
     SetShown(collect, false);
     SetShown(ad, true);
     if (ad != nullptr) ad->transform().SetLocalScale(glm::vec3(1.0f));
@@ -112,6 +116,7 @@ void FlyRewardWindow::RefrshBtn() {
   SetShown(collect, true);
   if (Price != nullptr) Price->SetText(ToolMgr::Instance().ACNum(mgr.Price(), false, 3));
   const bool poor = !mgr.HasEnoughMoney();
+  PlaceFor(poor ? CrateLayout::PropAndAdvert : CrateLayout::Prop);
   ShowAffordable(!poor, btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::Image>() : nullptr, Price,
                  Block);
   if (poor) adDelay = routines_.Start(ShowAdLater());
@@ -133,17 +138,26 @@ FlyRewardWindow::Placed FlyRewardWindow::PlacedAt(const gf::GameObject& root, co
   return placed;
 }
 
-void FlyRewardWindow::PlaceFor(bool cash) {
-  // Under the header of the 820-unit panel: the picture's shine, the amount under the picture
-  // and the button, with even room above and below (in panel units).
-  constexpr float kCashArtY = 59.0f;  // the picture's centre, from the panel's middle
-  constexpr float kCashButtonY = 80.0f;  // the button's foot, from the panel's foot
+void FlyRewardWindow::PlaceFor(CrateLayout layout) {
+  // In panel units: the 820-unit panel's picture, amount or description and one button spread
+  // with even room under the header and above the panel's foot.
+  constexpr float kCashArtY = 59.0f;      // the cash picture's centre, from the panel's middle
+  constexpr float kPropLower = 40.0f;     // how far a one-button prop crate's content moves down
+  constexpr float kOneButtonY = 80.0f;    // a lone button's foot, from the panel's foot
+  const auto place = [](const Placed& p, std::optional<glm::vec2> at) {
+    if (p.rect != nullptr) p.rect->SetAnchoredPosition(at.value_or(p.authored));
+  };
   for (const Placed& p : art) {
-    if (p.rect != nullptr) p.rect->SetAnchoredPosition(cash ? glm::vec2(p.authored.x, kCashArtY) : p.authored);
+    std::optional<glm::vec2> at;
+    if (layout == CrateLayout::Cash) at = glm::vec2(p.authored.x, kCashArtY);
+    if (layout == CrateLayout::Prop) at = p.authored - glm::vec2(0.0f, kPropLower);
+    place(p, at);
   }
-  if (adButton.rect != nullptr) {
-    adButton.rect->SetAnchoredPosition(cash ? glm::vec2(adButton.authored.x, kCashButtonY) : adButton.authored);
-  }
+  place(description, layout == CrateLayout::Prop ? std::optional(description.authored - glm::vec2(0.0f, kPropLower))
+                                                 : std::nullopt);
+  place(adButton, layout == CrateLayout::Cash ? std::optional(glm::vec2(adButton.authored.x, kOneButtonY)) : std::nullopt);
+  place(collectButton,
+        layout == CrateLayout::Prop ? std::optional(glm::vec2(collectButton.authored.x, kOneButtonY)) : std::nullopt);
 }
 
 void FlyRewardWindow::StopAdDelay() {

@@ -63,10 +63,12 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
   void StopAdDelay();
   gf::Routine ShowAdLater();
 
-  // A prop crate shows its picture, its description, the collect button and, below it, the
-  // advert button. A cash crate has no description and one button: its picture, amount and
-  // button are spread over the panel instead of leaving its lower part empty.
-  void PlaceFor(bool cash);
+  // A prop crate the player cannot pay for shows its picture, its description, the collect
+  // button and, below it, the advert button, as authored. With one button (a cash crate, or a
+  // prop crate the player can pay for) the content is spread over the panel instead of leaving
+  // its lower part empty.
+  enum class CrateLayout { Cash, Prop, PropAndAdvert };
+  void PlaceFor(CrateLayout layout);
 
   // An element of the panel and where its template placed it.
   struct Placed {
@@ -77,6 +79,8 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
 
   std::vector<int> tokens;  // close, collect, advert
   Placed adButton;
+  Placed collectButton;
+  Placed description;
   std::vector<Placed> art;  // the shine, the prop pictures and the cash picture
   gf::RoutineHandle adDelay = 0;
   gf::RoutineHost routines_;
