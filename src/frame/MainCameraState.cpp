@@ -26,11 +26,13 @@ void MainCameraState::Start() {
   if (Buildcamera != nullptr) Buildcamera->gameObject().SetActive(true);
   Send::RegisterMsg(SendType::SetCameraY, BroadcastCallBack::Of<&MainCameraState::OnSetCameraY>(this));
   Send::RegisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainCameraState::OnWorldChange>(this));
+  Send::RegisterMsg(SendType::UnlockCylineder, BroadcastCallBack::Of<&MainCameraState::OnNewLayer>(this));
 }
 
 void MainCameraState::Over() {
   Send::UnregisterMsg(SendType::SetCameraY, BroadcastCallBack::Of<&MainCameraState::OnSetCameraY>(this));
   Send::UnregisterMsg(SendType::WorldChange, BroadcastCallBack::Of<&MainCameraState::OnWorldChange>(this));
+  Send::UnregisterMsg(SendType::UnlockCylineder, BroadcastCallBack::Of<&MainCameraState::OnNewLayer>(this));
   if (Buildcamera != nullptr) Buildcamera->gameObject().SetActive(false);
 }
 
@@ -52,7 +54,7 @@ void MainCameraState::OnSetCameraY(const MsgArgs& obj) {
     gf::log::Error("SetCameraY needs a float shift");
     return;
   }
-  const float bottom = std::min(MinCameraY(), MaxCameraY);
+  const float bottom = ScrollBottom();
   Goal = std::clamp(Goal + obj[0].As<float>(), bottom, MaxCameraY);
 }
 
@@ -62,10 +64,28 @@ void MainCameraState::OnWorldChange(const MsgArgs&) {
   SetCameraHeight(MaxCameraY);
 }
 
+void MainCameraState::Refit(float top, float depth) {
+  if (Buildcamera == nullptr) return;
+  const float shift = top - MaxCameraY;
+  MaxCameraY = top;
+  const float bottom = ScrollBottom();
+  Goal = std::clamp(Goal + shift, bottom, MaxCameraY);
+  gf::Transform& tr = Buildcamera->transform();
+  const glm::vec3 p = tr.position();
+  tr.SetPosition({p.x, std::clamp(p.y + shift, bottom, MaxCameraY), depth});
+}
+
+void MainCameraState::OnNewLayer(const MsgArgs&) {
+  const float bottom = ScrollBottom();
+  if (Goal <= bottom + FollowReach) Goal = bottom;
+}
+
 float MainCameraState::MinCameraY() const {
   const std::optional<float> lowest = bottom_ ? bottom_() : std::nullopt;
   return lowest.value_or(MaxCameraY);
 }
+
+float MainCameraState::ScrollBottom() const { return std::min(MinCameraY() + BottomLift, MaxCameraY); }
 
 void MainCameraState::SetCameraHeight(float y) {
   gf::Transform& tr = Buildcamera->transform();

@@ -16,6 +16,8 @@
 #include "frame/FindCtrl.h"
 #include "ui/FlyObjMes.h"
 
+#include <optional>
+
 void FlyRewardWindow::InitCtrl() {
   const gf::GameObject& root = gameObject();
   bg = FindObj(root, "Root/bg");
@@ -29,12 +31,10 @@ void FlyRewardWindow::InitCtrl() {
   ItemRoot = FindObj(root, "Root/bg/Item");
   Block = FindObj(root, "Root/bg/btnCollect/Block");
   Price = FindCtrl<gf::Text>(root, "Root/bg/btnCollect/Text");
-  if (const auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
-    adPlace = rect->layout().anchoredPosition;
-  }
-  if (const auto* rect = btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::RectTransform>() : nullptr) {
-    collectPlace = rect->layout().anchoredPosition;
-  }
+  adButton = PlacedAt(root, "Root/bg/btnAD");
+  collectButton = PlacedAt(root, "Root/bg/btnCollect");
+  description = PlacedAt(root, "Root/bg/Desc");
+  art = {PlacedAt(root, "Root/bg/shine"), PlacedAt(root, "Root/bg/Item"), PlacedAt(root, "Root/bg/imgCash")};
   if (ItemRoot != nullptr) {
     for (gf::Transform* child : ItemRoot->transform().children()) {
       if (auto* mes = child->gameObject().GetComponent<FlyObjMes>()) ItemObjects.push_back(mes);
@@ -104,8 +104,8 @@ void FlyRewardWindow::RefrshBtn() {
   StopAdDelay();
   gf::GameObject* ad = btnAD != nullptr ? &btnAD->gameObject() : nullptr;
   gf::GameObject* collect = btnCollect != nullptr ? &btnCollect->gameObject() : nullptr;
-  PlaceAdButton(curRewardType == FlyRewardType::Coin);
   if (curRewardType == FlyRewardType::Coin) {
+    PlaceFor(CrateLayout::Cash);
     SetShown(collect, false);
     SetShown(ad, true);
     if (ad != nullptr) ad->transform().SetLocalScale(glm::vec3(1.0f));
@@ -116,6 +116,7 @@ void FlyRewardWindow::RefrshBtn() {
   SetShown(collect, true);
   if (Price != nullptr) Price->SetText(ToolMgr::Instance().ACNum(mgr.Price(), false, 3));
   const bool poor = !mgr.HasEnoughMoney();
+  PlaceFor(poor ? CrateLayout::PropAndAdvert : CrateLayout::Prop);
   ShowAffordable(!poor, btnCollect != nullptr ? btnCollect->gameObject().GetComponent<gf::Image>() : nullptr, Price,
                  Block);
   if (poor) adDelay = routines_.Start(ShowAdLater());
@@ -130,9 +131,33 @@ gf::Routine FlyRewardWindow::ShowAdLater() {
   gf::tween::Scale(btnAD->transform(), 1.0f, 0.5f).SetEase(gf::Ease::OutBack);
 }
 
-void FlyRewardWindow::PlaceAdButton(bool inCollectPlace) {
-  auto* rect = btnAD != nullptr ? btnAD->gameObject().GetComponent<gf::RectTransform>() : nullptr;
-  if (rect != nullptr) rect->SetAnchoredPosition(inCollectPlace ? collectPlace : adPlace);
+FlyRewardWindow::Placed FlyRewardWindow::PlacedAt(const gf::GameObject& root, const char* path) {
+  Placed placed;
+  if (gf::GameObject* o = FindObj(root, path)) placed.rect = o->GetComponent<gf::RectTransform>();
+  if (placed.rect != nullptr) placed.authored = placed.rect->layout().anchoredPosition;
+  return placed;
+}
+
+void FlyRewardWindow::PlaceFor(CrateLayout layout) {
+  // In panel units: the 820-unit panel's picture, amount or description and one button spread
+  // with even room under the header and above the panel's foot.
+  constexpr float kCashArtY = 59.0f;      // the cash picture's centre, from the panel's middle
+  constexpr float kPropLower = 40.0f;     // how far a one-button prop crate's content moves down
+  constexpr float kOneButtonY = 80.0f;    // a lone button's foot, from the panel's foot
+  const auto place = [](const Placed& p, std::optional<glm::vec2> at) {
+    if (p.rect != nullptr) p.rect->SetAnchoredPosition(at.value_or(p.authored));
+  };
+  for (const Placed& p : art) {
+    std::optional<glm::vec2> at;
+    if (layout == CrateLayout::Cash) at = glm::vec2(p.authored.x, kCashArtY);
+    if (layout == CrateLayout::Prop) at = p.authored - glm::vec2(0.0f, kPropLower);
+    place(p, at);
+  }
+  place(description, layout == CrateLayout::Prop ? std::optional(description.authored - glm::vec2(0.0f, kPropLower))
+                                                 : std::nullopt);
+  place(adButton, layout == CrateLayout::Cash ? std::optional(glm::vec2(adButton.authored.x, kOneButtonY)) : std::nullopt);
+  place(collectButton,
+        layout == CrateLayout::Prop ? std::optional(glm::vec2(collectButton.authored.x, kOneButtonY)) : std::nullopt);
 }
 
 void FlyRewardWindow::StopAdDelay() {

@@ -17,6 +17,7 @@
 namespace gf {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace gf
 class FlyObjMes;
@@ -62,13 +63,25 @@ class FlyRewardWindow : public BaseWindowWrapper<FlyRewardWindow> {
   void StopAdDelay();
   gf::Routine ShowAdLater();
 
-  // A cash crate shows its advert button where a prop crate's collect button stands; a prop
-  // crate's advert button comes below the greyed collect button.
-  void PlaceAdButton(bool inCollectPlace);
+  // A prop crate the player cannot pay for shows its picture, its description, the collect
+  // button and, below it, the advert button, as authored. With one button (a cash crate, or a
+  // prop crate the player can pay for) the content is spread over the panel instead of leaving
+  // its lower part empty.
+  enum class CrateLayout { Cash, Prop, PropAndAdvert };
+  void PlaceFor(CrateLayout layout);
+
+  // An element of the panel and where its template placed it.
+  struct Placed {
+    gf::RectTransform* rect = nullptr;
+    glm::vec2 authored{0.0f};
+  };
+  static Placed PlacedAt(const gf::GameObject& root, const char* path);
 
   std::vector<int> tokens;  // close, collect, advert
-  glm::vec2 adPlace{0.0f};
-  glm::vec2 collectPlace{0.0f};
+  Placed adButton;
+  Placed collectButton;
+  Placed description;
+  std::vector<Placed> art;  // the shine, the prop pictures and the cash picture
   gf::RoutineHandle adDelay = 0;
   gf::RoutineHost routines_;
 };

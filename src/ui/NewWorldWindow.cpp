@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "frame/BroadcastCallBack.h"
+#include "frame/AffordLook.h"
 #include "frame/FindCtrl.h"
 #include "frame/SystemSend.h"
 #include "frame/ToolMgr.h"
@@ -28,6 +29,7 @@ void NewWorldWindow::InitCtrl() {
   CurrentTxt = FindCtrl<gf::Text>(root, "Root/bgCash/Text");
   btnGoNewWorld = FindCtrl<gf::Button>(root, "Root/btnunlock");
   txtGoNewWorld = FindCtrl<gf::Text>(root, "Root/btnunlock/txtmoney");
+  ImgGoNewWorld = FindCtrl<gf::Image>(root, "Root/btnunlock");
   ButnBlock = FindObj(root, "Root/btnunlock/lock");
   ImgWorld = FindCtrl<gf::Image>(root, "Root/icon");
   for (const char* path : {"Root/title", "Root/btnunlock/label"}) labels.emplace_back(root, path);
@@ -52,7 +54,7 @@ void NewWorldWindow::ClearMsg() { SystemSend::UnregisterMsg(SystemSendType::Gold
 void NewWorldWindow::OnGoldChange(const MsgArgs&) {
   const double gold = CurrencyMgr::Instance().Gold();
   if (CurrentTxt != nullptr) CurrentTxt->SetText(ToolMgr::Instance().ACNum(gold, false, 3));
-  if (ButnBlock != nullptr) ButnBlock->SetActive(gold < Constant::UnlockNextWorld);
+  ShowAffordable(gold >= Constant::UnlockNextWorld, ImgGoNewWorld, txtGoNewWorld, ButnBlock);
 }
 
 void NewWorldWindow::Buy() {

@@ -30,6 +30,7 @@ class NewWorldWindow : public BaseWindowWrapper<NewWorldWindow> {
   gf::Text* txtGoNewWorld = nullptr;
   gf::GameObject* ButnBlock = nullptr;
   gf::Image* ImgWorld = nullptr;
+  gf::Image* ImgGoNewWorld = nullptr;
   bool JustEffectOne = false;  // the purchase may run once per opening
 
   void InitCtrl() override;

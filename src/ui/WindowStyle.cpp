@@ -72,8 +72,8 @@ void ApplyWindowStyle(gf::GameObject& window) {
   if (rect->layout().anchorMin != rect->layout().anchorMax) return;
   image->SetColor(window_style::Panel);
   image->SetCornerRadius(window_style::CornerRadius);
-  // A title on a coloured header ribbon is white, on the navy panel gold.
-  const bool header = ChildNamedLike(*panel, "header") != nullptr;
+  // A title on a coloured header or ribbon is white, on the navy panel gold.
+  const bool header = ChildNamedLike(*panel, "header") != nullptr || ChildNamedLike(*panel, "ribbon") != nullptr;
   for (gf::Transform* child : panel->transform().children()) {
     auto* text = child->gameObject().GetComponent<gf::Text>();
     if (text == nullptr) continue;

@@ -10,7 +10,7 @@ class GameObject;
 }  // namespace gf
 
 namespace window_style {
-inline constexpr glm::vec4 Panel{0.14f, 0.19f, 0.31f, 0.97f};
+inline constexpr glm::vec4 Panel{0.14f, 0.19f, 0.31f, 1.0f};  // opaque: no board shows through
 inline constexpr glm::vec4 Title{1.0f, 0.86f, 0.34f, 1.0f};
 inline constexpr glm::vec4 Body{0.92f, 0.95f, 1.0f, 1.0f};  // text on the panel
 inline constexpr glm::vec4 Card{0.97f, 0.96f, 0.93f, 1.0f};  // light cards and list entries

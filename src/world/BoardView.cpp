@@ -1,6 +1,8 @@
 #include "world/BoardView.h"
 
+#include "frame/CameraMgr.h"
 #include "frame/InterfaceScale.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "world/BoardBackdrop.h"
@@ -19,7 +21,8 @@ constexpr float kHalfWidth = 5.35f;
 constexpr float kBoardTop = 13.4f;
 // The lowest thing the start view shows: the buy-layer button under a new tower of three rows
 // (rows at y 1, 0, −1; the button, 0.84 high, one row further down and 2 in front of the tower).
-constexpr float kButtonLow = -2.42f;
+constexpr float kStartLowestRow = -1.0f;
+constexpr float kButtonLow = kStartLowestRow - 1.42f;
 constexpr float kButtonDepth = -2.0f;
 // The main window's top bar, in reference units of the interface: the cash bar and the
 // settings button reach 132 down from the top. The bottom band is InterfaceScale's.
@@ -30,7 +33,7 @@ float BarShare(float height, float aspect) { return std::clamp(InterfaceShare(he
 
 }  // namespace
 
-gf::Camera* CreateBoardCamera(float aspect) {
+BoardFraming FrameBoard(float aspect) {
   aspect = std::max(aspect, 0.1f);
   const float tanHalf = std::tan(glm::radians(0.5f * kFieldOfView));
   const float top = 1.0f - 2.0f * BarShare(kTopBarHeight, aspect);        // of the half-height
@@ -41,13 +44,42 @@ gf::Camera* CreateBoardCamera(float aspect) {
   const float fitHeight = ((kBoardTop - kButtonLow) / tanHalf + bottom * nearer) / (top + bottom);
   const float fitWidth = kHalfWidth / (aspect * tanHalf);
   const float distance = std::max(fitHeight, fitWidth);
-  const float centreY = kBoardTop - top * distance * tanHalf;
+  const float cameraTop = kBoardTop - top * distance * tanHalf;
+  return {cameraTop, kGearDepth - distance, cameraTop - kStartLowestRow};
+}
 
+gf::Camera* CreateBoardCamera(float aspect) {
+  const BoardFraming framing = FrameBoard(aspect);
   gf::GameObject* object = gf::GameObject::Create("Main Camera");
-  object->transform().SetPosition({0.0f, centreY, kGearDepth - distance});
+  object->transform().SetPosition({0.0f, framing.top, framing.depth});
+  object->AddComponent<BoardFramer>(aspect);
   auto* camera = object->AddComponent<gf::Camera>();
   camera->SetFieldOfView(kFieldOfView);
   camera->SetClipPlanes(1.0f, 200.0f);
   PaintBoardBackground(*camera);
   return camera;
+}
+
+void BoardFramer::LateUpdate(float) {
+  const glm::ivec2 screen = gf::app::ScreenSize();
+  if (screen.x > 0 && screen.y > 0) Refit(float(screen.x) / float(screen.y));
+  if (MainCameraState* driver = Driver()) driver->BottomLift = FrameBoard(aspect_).bottomLift;
+}
+
+MainCameraState* BoardFramer::Driver() const {
+  auto* driver = dynamic_cast<MainCameraState*>(CameraMgr::Instance().CurStage());
+  const bool mine = driver != nullptr && driver->GetCamera() == gameObject().GetComponent<gf::Camera>();
+  return mine ? driver : nullptr;
+}
+
+void BoardFramer::Refit(float aspect) {
+  if (std::fabs(aspect - aspect_) < 1e-4f) return;
+  aspect_ = aspect;
+  const BoardFraming framing = FrameBoard(aspect);
+  if (MainCameraState* driver = Driver()) {
+    driver->BottomLift = framing.bottomLift;
+    driver->Refit(framing.top, framing.depth);
+    return;
+  }
+  transform().SetPosition({0.0f, framing.top, framing.depth});
 }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <vector>
@@ -23,7 +24,8 @@ namespace {
 
 constexpr int kWorldTypes = 3;
 constexpr float kCell = 1.4f;
-constexpr float kLockDepth = -1.2f;  // just in front of the gear models, so a lock is never hidden
+// In front of the gear models and their captions, so a lock is never hidden; behind a lifted gear.
+constexpr float kLockDepth = -2.0f;
 // The board's frame: 7 x 7 cells around (0, 8.2) and a margin.
 constexpr glm::vec2 kBoardCentre{0.0f, 8.2f};
 constexpr float kBoardSize = 7.0f * kCell + 0.5f;
@@ -36,6 +38,7 @@ constexpr float kTileSize = 1.36f;  // a groove between neighbours shows the pla
 constexpr float kTileHeight = 0.14f;
 constexpr float kSocketRadius = 0.26f;
 constexpr float kTileBorder = 0.13f;
+constexpr float kBadgeLean = 0.35f;  // how far a price badge leans off its lock's cell
 
 // One look per world type: a cool foundry, a warm copper works, a green glasshouse.
 struct Palette {
@@ -130,12 +133,15 @@ void BuildStartPlate(const Palette& p, gf::Transform* root, glm::vec3 centre) {
         Tinted(p, "Bolt", p.accent, 0.9f, 0.8f), {0.0f, 0.0f, -0.01f});
 }
 
-// The price badge: a dark pill with a coin and the price ("txtNum").
-void BuildBadge(gf::Transform* lock) {
-  gf::GameObject* money = Node("Money", lock);
+// The price badge: a black pill in a gold rim, with a coin and the price ("txtNum"). Unlit
+// black keeps the red of a price out of reach above 4.5:1.
+void BuildBadge(gf::Transform* lock, float shift) {
+  gf::GameObject* money = Node("Money", lock, {shift, 0.0f, 0.0f});
   gf::Transform* tr = &money->transform();
+  Shape("rim", tr, gf::RoundedQuadMesh({{2.1f, 0.72f}, 0.36f, 8, 0.08f}),
+        Paint("SceneBadgeRim", {{0.96f, 0.76f, 0.30f, 1.0f}, 0.8f, 0.7f}), {0.0f, 0.0f, 0.01f});
   Shape("bg", tr, gf::RoundedQuadMesh({{2.0f, 0.62f}, 0.31f, 8, 0.08f}),
-        Paint("SceneBadge", {{0.10f, 0.12f, 0.22f, 1.0f}, 0.1f, 0.5f}));
+        Paint("SceneBadge", {{0.0f, 0.0f, 0.0f, 1.0f}}, true));
   Shape("coin", tr, Round(0.44f, 0.06f), Paint("SceneBadgeCoin", {{1.0f, 0.78f, 0.22f, 1.0f}}),
         {-0.69f, 0.0f, -0.05f});
   Shape("coinFace", tr, Round(0.3f, 0.0f), Paint("SceneBadgeCoinFace", {{1.0f, 0.9f, 0.5f, 1.0f}}),
@@ -160,30 +166,46 @@ void BuildPadlock(const Palette& p, gf::Transform* lock) {
         {0.0f, 0.03f, -0.07f});
 }
 
-void BuildLock(const Palette& p, gf::Transform* lockRoot, int32_t n, glm::vec3 centre) {
+void BuildLock(const Palette& p, gf::Transform* lockRoot, int32_t n, glm::vec3 centre, float badgeShift) {
   gf::GameObject* lock = Node(fmt::format("Area_0{0}", n), lockRoot);
   lock->transform().SetPosition({centre.x, centre.y, kLockDepth});
   auto* tapArea = lock->AddComponent<SceneRectClickProxy>();
   tapArea->Rect = {kCell, kCell, 0.0f};
-  BuildBadge(&lock->transform());
+  BuildBadge(&lock->transform(), badgeShift);
   BuildPadlock(p, &lock->transform());
 }
 
 // The lock of an area stands on the area's cell nearest to the area's middle.
-glm::vec3 LockCentre(const std::vector<glm::vec3>& cells) {
+CellIndex LockCell(const std::vector<CellIndex>& cells, const std::map<CellIndex, glm::vec3>& centres) {
   glm::vec3 middle(0.0f);
-  for (const glm::vec3& c : cells) middle += c;
+  for (const CellIndex& c : cells) middle += centres.at(c);
   middle /= float(cells.size());
-  glm::vec3 best = cells.front();
+  CellIndex best = cells.front();
   float bestDistance = std::numeric_limits<float>::max();
-  for (const glm::vec3& c : cells) {
-    const float d = glm::distance(c, middle);
+  for (const CellIndex& c : cells) {
+    const float d = glm::distance(centres.at(c), middle);
     if (d < bestDistance - 1e-4f) {
       bestDistance = d;
       best = c;
     }
   }
   return best;
+}
+
+// The badge is wider than a cell. While area n waits, the cells of areas before it are open and
+// may hold gears: the badge leans over the side that is still closed (and holds no other lock),
+// so it covers no gear there.
+float BadgeShift(CellIndex lock, int32_t n, const std::map<CellIndex, int32_t>& areaOf,
+                 const std::vector<CellIndex>& locks) {
+  const auto closed = [&](CellIndex c) {
+    if (std::find(locks.begin(), locks.end(), c) != locks.end()) return false;
+    const auto it = areaOf.find(c);
+    return it == areaOf.end() || it->second >= n;
+  };
+  const bool left = closed({lock.x - 1, lock.y});
+  const bool right = closed({lock.x + 1, lock.y});
+  if (left == right) return 0.0f;
+  return right ? kBadgeLean : -kBadgeLean;
 }
 
 gf::GameObject* BuildScene(int type, gf::Transform* parent) {
@@ -196,7 +218,8 @@ gf::GameObject* BuildScene(int type, gf::Transform* parent) {
   const CellIndex start = GearPosMgr::CenterOfType(type);
   gf::GameObject* gears = Node("Gears", &root->transform());
   std::map<int32_t, gf::GameObject*> rows;
-  std::map<int32_t, std::vector<glm::vec3>> areas;
+  std::map<int32_t, std::vector<CellIndex>> areas;
+  std::map<CellIndex, int32_t> areaOf;
   // Sorted, so every run builds the same model in the same order.
   std::map<CellIndex, glm::vec3> cells(board.pos.begin(), board.pos.end());
   for (const auto& [cell, centre] : cells) {
@@ -211,14 +234,26 @@ gf::GameObject* BuildScene(int type, gf::Transform* parent) {
     Shape("slot", &root->Find("Backdrop")->transform(), SlotMesh(1.22f),
           Tinted(p, "Slot", glm::mix(p.plate, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), 0.25f)),
           {centre.x, centre.y, 0.01f});
-    areas[board.GetAreaIndex(cell, type)].push_back(centre);
+    const int32_t area = board.GetAreaIndex(cell, type);
+    areas[area].push_back(cell);
+    areaOf[cell] = area;
   }
+  areaOf[start] = 0;
 
+  std::vector<CellIndex> locks;
+  for (int32_t n = 1; n <= GearWorldInfo::MaxArea; ++n) {
+    const auto it = areas.find(n);
+    if (it != areas.end()) locks.push_back(LockCell(it->second, cells));
+  }
   gf::GameObject* lockRoot = Node("Lock", &root->transform());
   for (int32_t n = 1; n <= GearWorldInfo::MaxArea; ++n) {
     const auto it = areas.find(n);
-    BuildLock(p, &lockRoot->transform(), n,
-              it != areas.end() ? LockCentre(it->second) : glm::vec3(kBoardCentre, 0.0f));
+    if (it == areas.end()) {
+      BuildLock(p, &lockRoot->transform(), n, glm::vec3(kBoardCentre, 0.0f), 0.0f);
+      continue;
+    }
+    const CellIndex lock = LockCell(it->second, cells);
+    BuildLock(p, &lockRoot->transform(), n, cells.at(lock), BadgeShift(lock, n, areaOf, locks));
   }
   return root;
 }

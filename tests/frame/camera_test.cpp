@@ -121,6 +121,41 @@ TEST_F(CameraTest, WorldChangePutsTheCameraOnTopAtOnce) {
   EXPECT_TRUE(log.Contains("OnWorldChange"));
 }
 
+TEST_F(CameraTest, RefitMovesTheRangeAndKeepsTheScrolledDistance) {
+  Built(30);
+  Shift(-4.0f);
+  Frame(1.0f);
+  ASSERT_FLOAT_EQ(Y(), kTop - 4.0f);
+  Main().Refit(kTop + 3.0f, -20.0f);
+  EXPECT_FLOAT_EQ(Main().MaxCameraY, kTop + 3.0f);
+  EXPECT_FLOAT_EQ(Y(), kTop - 1.0f);
+  EXPECT_FLOAT_EQ(Main().Goal, kTop - 1.0f);
+  EXPECT_FLOAT_EQ(camera->transform().position().z, -20.0f);
+  // A top lower than the tower's bottom leaves the camera on the new top.
+  Main().Refit(-50.0f, -20.0f);
+  EXPECT_FLOAT_EQ(Y(), -50.0f);
+  EXPECT_FLOAT_EQ(Main().Goal, -50.0f);
+}
+
+TEST_F(CameraTest, BottomLiftRaisesTheBottomAndACameraNearItFollowsNewLayersDown) {
+  const auto newLayer = [](int cylinders) {
+    Built(cylinders);
+    Send::SendMsg(SendType::UnlockCylineder, MsgArgs{0, 1});
+  };
+  Main().BottomLift = 3.0f;
+  Built(10);  // lowest cylinder at −9: the bottom at −6
+  Shift(-100.0f);
+  Frame(1.0f);
+  ASSERT_FLOAT_EQ(Y(), -6.0f);
+  newLayer(12);  // two rows further down
+  EXPECT_FLOAT_EQ(Main().Goal, -8.0f);
+  // Further up than the reach, the camera stays where the player put it.
+  Shift(MainCameraState::FollowReach + 1.0f);
+  Frame(1.0f);
+  newLayer(14);
+  EXPECT_FLOAT_EQ(Main().Goal, -8.0f + MainCameraState::FollowReach + 1.0f);
+}
+
 TEST_F(CameraTest, UnknownModeChangesNothingAndNoneStopsScrolling) {
   gf::log::ScopedCapture log;
   CameraMgr::Instance().ChangeState(static_cast<CameraStateEnum>(7));

@@ -207,6 +207,17 @@ TEST_F(WindowKeysTest, EveryFramedWindowWearsTheOneStyle) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<gf::Text>()->color(), window_style::Title);
   }
+  // On a coloured ribbon or header the title is white (its outline keeps it legible there).
+  for (const BaseWindow* window : std::vector<BaseWindow*>{Open<NewGearWindow>(), Open<FlyRewardWindow>()}) {
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->windowName());
+    const gf::GameObject* panel = window->gameObject().Find("Root/bg");
+    ASSERT_NE(panel, nullptr);
+    const gf::GameObject* title = panel->FindChild("title");
+    if (title == nullptr) title = panel->FindChild("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<gf::Text>()->color(), glm::vec4(1.0f));
+  }
 }
 
 // The loading window opens before the tables load: it shows its key and reports nothing missing,

@@ -21,7 +21,9 @@
 #include "platform/publisher/Publisher.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiComponents.h"
 #include "props/PropMgr.h"
 #include "props/PropModels.h"
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -285,3 +288,48 @@ TEST_F(FlyRewardWindowTest, ClosingTheClaimWindowRestartsTheCountdown) {
 }
 
 }  // namespace
+
+// Each kind of claim window stacks header, picture, text and buttons without overlaps, inside
+// the panel, and leaves no wide empty band under its last button.
+TEST_F(FlyRewardWindowTest, EveryClaimLayoutStacksItsPartsInsideThePanel) {
+  gf::publisher::Configure({.sandboxAds = true});
+  Place(GearType::Ball, 3, {2, 0});
+  struct Case {
+    const char* name;
+    FlyRewardType kind;
+    double cash;
+  };
+  for (const Case c : {Case{"cash", FlyRewardType::Coin, 1000.0}, Case{"prop", FlyRewardType::CylinderProp, 1e9},
+                       Case{"prop, poor", FlyRewardType::CylinderProp, 0.0}}) {
+    SCOPED_TRACE(c.name);
+    SetCash(c.cash);
+    OpenCrate(c.kind);
+    Click(Crate().btnReward);
+    ASSERT_TRUE(Claim().hasOpen);
+    Frames(FlyRewardWindow::AdButtonDelay + 1.0f);
+    const auto rect = [](const gf::GameObject* o) {
+      const auto* r = o != nullptr ? o->GetComponent<gf::RectTransform>() : nullptr;
+      std::optional<gf::UiRect> screen = r != nullptr ? r->ScreenRect() : std::nullopt;
+      return screen.value_or(gf::UiRect{});
+    };
+    const gf::GameObject& bg = *Claim().bg;
+    const gf::UiRect panel = rect(&bg);
+    ASSERT_GT(panel.size.y, 0.0f);
+    const float unit = panel.size.y / 820.0f;  // pixels per panel unit; pixels grow downward
+    const gf::GameObject* picture = c.kind == FlyRewardType::Coin ? Claim().Cach : Claim().ItemRoot;
+    const gf::GameObject* text = c.kind == FlyRewardType::Coin ? &Claim().txtReward->gameObject()
+                                                                : &Claim().txtDesc->gameObject();
+    std::vector<gf::UiRect> stack = {rect(bg.Find("header")), rect(picture), rect(text)};
+    for (gf::Button* button : {Claim().btnCollect, Claim().btnAD}) {
+      if (Shown(&button->gameObject())) stack.push_back(rect(&button->gameObject()));
+    }
+    ASSERT_GE(stack.size(), 4u);
+    for (size_t i = 1; i < stack.size(); ++i) {
+      EXPECT_GE(stack[i].min.y, stack[i - 1].max().y - 0.5f) << "part " << i << " overlaps the one above";
+    }
+    EXPECT_LE(stack.back().max().y, panel.max().y);
+    EXPECT_LT(panel.max().y - stack.back().max().y, 110.0f * unit) << "an empty band under the buttons";
+    Click(Claim().btnClose);
+    Frames(0.5f);
+  }
+}

@@ -84,6 +84,20 @@ class SceneTest : public FreshGameTest {
   gf::Camera* camera_ = nullptr;
 };
 
+TEST_F(SceneTest, BoardCameraIsFramedAgainWhenTheScreenChangesShape) {
+  auto* framer = camera_->gameObject().GetComponent<BoardFramer>();
+  ASSERT_NE(framer, nullptr);
+  const BoardFraming portrait = FrameBoard(9.0f / 16.0f);
+  const BoardFraming landscape = FrameBoard(16.0f / 9.0f);
+  ASSERT_NE(portrait.depth, landscape.depth);
+  framer->Refit(16.0f / 9.0f);
+  EXPECT_FLOAT_EQ(camera_->transform().position().y, landscape.top);
+  EXPECT_FLOAT_EQ(camera_->transform().position().z, landscape.depth);
+  framer->Refit(9.0f / 16.0f);
+  EXPECT_FLOAT_EQ(camera_->transform().position().y, portrait.top);
+  EXPECT_FLOAT_EQ(camera_->transform().position().z, portrait.depth);
+}
+
 TEST_F(SceneTest, ModelNumberFollowsTheWorldType) {
   struct Case { int32_t world; const char* model; };
   for (const Case c : {Case{0, "Scene_01"}, Case{3, "Scene_01"}, Case{9, "Scene_01"},
@@ -121,6 +135,24 @@ TEST_F(SceneTest, EveryWorldTypeDecoratesEachCellAndEachLockAnswersItsOwnTaps) {
       const glm::vec3 edge = at + glm::vec3(lock.sceneRectClickProxy->Rect.x / 2.0f - 0.01f, 0, 0);
       EXPECT_TRUE(lock.sceneRectClickProxy->isSceneClick(*camera_, ScreenOf(edge)));
     }
+    SceneMgr::Instance().SetOff();
+  }
+}
+
+// The price badge is wider than a cell: it leans off the open side of its lock, where gears may
+// stand, and stays centred when both sides are open or hold another lock.
+TEST_F(SceneTest, PriceBadgeLeansAwayFromOpenCells) {
+  struct Case {
+    int32_t world;
+    int32_t area;
+    int lean;  // −1 left, 0 centred, +1 right
+  };
+  for (const Case c : {Case{0, 1, +1}, Case{0, 2, +1}, Case{1, 1, -1}, Case{2, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "world " << c.world << " area " << c.area);
+    Enter(c.world, c.area - 1, 0.0);
+    const UnlockArea& lock = Locks().UnlockGameobh[size_t(c.area - 1)];
+    const float offset = lock.Money->transform().position().x - lock.sceneRectClickProxy->GetCenter().x;
+    EXPECT_EQ((offset > 0.1f) - (offset < -0.1f), c.lean) << offset;
     SceneMgr::Instance().SetOff();
   }
 }
