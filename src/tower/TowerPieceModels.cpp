@@ -82,6 +82,17 @@ void Halo(gf::Transform* ball, const std::string& name, glm::vec4 color) {
         {0.0f, 0.0f, 0.25f}, kFaceCamera);
 }
 
+// A picture on an interface button that lets taps through to the button.
+void Icon(const char* name, gf::Transform* parent, const char* sprite, glm::vec2 at, float size) {
+  auto* rect = Node(name, parent)->AddComponent<gf::RectTransform>();
+  rect->SetAnchoredPosition(at);
+  rect->SetSizeDelta({size, size});
+  auto* image = rect->gameObject().AddComponent<gf::Image>();
+  image->SetSprite(sprite);
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 gf::GameObject* BuildCylinder(gf::Transform* parent) {
@@ -171,14 +182,7 @@ gf::GameObject* BuildNewFloor(gf::Transform* parent) {
   veil->SetRaycastTarget(false);
   unable->SetActive(false);
   // What the button does, in words and picture, above its price.
-  gf::GameObject* icon = Node("icon", b);
-  auto* iconRect = icon->AddComponent<gf::RectTransform>();
-  iconRect->SetAnchoredPosition({-94.0f, 0.0f});
-  iconRect->SetSizeDelta({60.0f, 60.0f});
-  auto* layer = icon->AddComponent<gf::Image>();
-  layer->SetSprite("icons/layer");
-  layer->SetPreserveAspect(true);
-  layer->SetRaycastTarget(false);
+  Icon("icon", b, "icons/layer", {-94.0f, 0.0f}, 60.0f);
   gf::GameObject* title = Node("txtTitle", b);
   auto* titleRect = title->AddComponent<gf::RectTransform>();
   titleRect->SetAnchoredPosition({28.0f, 19.0f});
@@ -188,14 +192,7 @@ gf::GameObject* BuildNewFloor(gf::Transform* parent) {
   titleText->SetBold(true);
   titleText->SetWrap(false);
   titleText->SetShrinkToFit(14.0f);
-  gf::GameObject* coinObject = Node("coin", b);
-  auto* coinRect = coinObject->AddComponent<gf::RectTransform>();
-  coinRect->SetAnchoredPosition({-40.0f, -16.0f});
-  coinRect->SetSizeDelta({34.0f, 34.0f});
-  auto* coin = coinObject->AddComponent<gf::Image>();
-  coin->SetSprite("icons/coin");
-  coin->SetPreserveAspect(true);
-  coin->SetRaycastTarget(false);
+  Icon("coin", b, "icons/coin", {-40.0f, -16.0f}, 34.0f);
   gf::GameObject* label = Node("txtCash", b);
   auto* cashRect = label->AddComponent<gf::RectTransform>();
   cashRect->SetAnchoredPosition({46.0f, -16.0f});
