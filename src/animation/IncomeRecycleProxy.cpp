@@ -77,6 +77,9 @@ void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul, float sc
   amount_ = amount;
   mul_ = mul;
   scale_ = scale;
+  const Strip reach = MakeStrip({spot.x, spot.y + IncomeRecycleProxy::Lift}, scale, 0, 0.0f);
+  claimLeft_ = reach.min.x;
+  claimTop_ = reach.max.y;
   pulse_ = 0.0f;
   Show(true);
   if (text != nullptr) {  // a label back from the pool starts low again
@@ -107,7 +110,11 @@ IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
     if (it != live.end()) ++it;
   }
   for (; it != live.end(); ++it) {
-    if ((*it)->Claimed().Overlaps(strip)) return *it;
+    const IncomeRecycleProxy& label = **it;
+    // Most labels stand in another column or row: the sides fixed at opening settle them
+    // without reaching into the text.
+    if (!(label.claimLeft_ < strip.max.x && strip.min.y < label.claimTop_)) continue;
+    if (label.Claimed().Overlaps(strip)) return *it;
   }
   return nullptr;
 }

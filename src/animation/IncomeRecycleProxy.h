@@ -80,6 +80,10 @@ class IncomeRecycleProxy : public RecycleProxy {
   glm::vec3 spot_{0.0f};
   float mul_ = 1.0f;
   float scale_ = 1.0f;
+  // The claim's left and top sides: they depend only on what the opening sets, and come from
+  // the same sums as Claimed's (no contraction), so the search's first test agrees with it.
+  float claimLeft_ = 0.0f;
+  float claimTop_ = 0.0f;
   float pulse_ = 0.0f;  // 1 at a swell's start, 0 at rest
   bool retired_ = false;
 };

@@ -127,6 +127,15 @@ void Transform::SetRotation(const glm::quat& world) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
+void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation) {
+  const glm::vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const glm::quat q = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+  if (p == localPosition_ && q == localRotation_) return;
+  localPosition_ = p;
+  localRotation_ = q;
+  Changed();
+}
+
 glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }

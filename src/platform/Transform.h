@@ -45,6 +45,9 @@ class Transform {
   glm::quat rotation() const;
   void SetPosition(const glm::vec3& world);
   void SetRotation(const glm::quat& world);
+  // Both at once, as SetPosition then SetRotation would leave them, with one invalidation: the
+  // physics write-back places every moving body so.
+  void SetPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation);
   glm::vec3 lossyScale() const;
 
   const glm::mat4& localToWorld() const;

@@ -204,8 +204,7 @@ void PhysicsWorld::Impl::WritePoses() {
     if (c->rigidbody_ == nullptr || body.isKinematicObject() || !body.isActive()) continue;
     Transform& t = c->transform();
     const btTransform& pose = body.getWorldTransform();
-    t.SetPosition(ToGlm(pose.getOrigin()));
-    t.SetRotation(ToGlm(pose.getRotation()));
+    t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
     c->syncedPose_ = t.localToWorld();
   }
 }
