@@ -35,7 +35,8 @@ class Component {
   // Called after the frame has been drawn.
   virtual void LateUpdate(float /*dt*/) { noLateUpdate_ = true; }
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  // Likewise: most resting contacts stay for many steps, and few kinds listen to them.
+  virtual void OnCollisionStay(const Collision& /*collision*/) { noCollisionStay_ = true; }
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
   virtual void OnApplicationFocus(bool /*focus*/) {}
   virtual void OnApplicationQuit() {}
@@ -56,12 +57,14 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ContactEvents;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
   bool wasActive_ = false;
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
+  bool noCollisionStay_ = false;
 };
 
 }  // namespace gf

@@ -81,6 +81,29 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
   EXPECT_NEAR(b->transform().position().x, 4, 1e-5);
 }
 
+// The physics write-back relies on the one call leaving exactly what the two setters would.
+TEST_F(SceneTest, PlacingPositionAndRotationTogetherMatchesTheTwoSetters) {
+  auto* parent = gf::GameObject::Create("parent");
+  parent->transform().SetLocalPosition({1.5f, -2.0f, 0.25f});
+  parent->transform().SetLocalEulerAngles({10.0f, 35.0f, -20.0f});
+  parent->transform().SetLocalScale({2.0f, 0.5f, 1.25f});
+  auto* apart = gf::GameObject::Create("apart", &parent->transform());
+  auto* together = gf::GameObject::Create("together", &parent->transform());
+  auto* child = gf::GameObject::Create("child", &together->transform());
+  child->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  const glm::vec3 worldPos{3.1f, 0.7f, -4.3f};
+  const glm::quat worldRot = gf::EulerDegrees({-15.0f, 80.0f, 5.0f});
+  apart->transform().SetPosition(worldPos);
+  apart->transform().SetRotation(worldRot);
+  (void)child->transform().position();
+  together->transform().SetPositionAndRotation(worldPos, worldRot);
+  EXPECT_EQ(together->transform().localPosition(), apart->transform().localPosition());
+  EXPECT_EQ(together->transform().localRotation(), apart->transform().localRotation());
+  EXPECT_EQ(together->transform().localToWorld(), apart->transform().localToWorld());
+  // The child below follows the move, not the matrix it cached before it.
+  EXPECT_EQ(child->transform().position(), apart->transform().TransformPoint({0.0f, 1.0f, 0.0f}));
+}
+
 TEST_F(SceneTest, AnObjectMayDestroyItselfDuringItsUpdate) {
   auto* doomed = gf::GameObject::Create("doomed");
   doomed->AddComponent<SelfDestroyer>();

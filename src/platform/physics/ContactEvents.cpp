@@ -111,6 +111,7 @@ void ContactEvents::CallHooks(const Side& side, const Collision& collision, bool
     // A hook may park or destroy either party; neither is called about this pair after that.
     if (!Live(side.self, side.selfSerial) || !Live(side.other, side.otherSerial)) return;
     Component& c = *components[i];
+    if (!trigger && !begins && c.noCollisionStay_) continue;
     if (!c.isActiveAndEnabled()) continue;
     if (trigger) {
       c.OnTriggerEnter(side.other.gameObject());
