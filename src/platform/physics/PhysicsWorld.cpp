@@ -165,9 +165,13 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Impl::ReadPoses() {
   for (Collider* c : colliders) {
-    // A waiting body enters where a body placed after entering would have been moved.
-    if (c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
-    c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
+    // Only dynamic and kinematic bodies wait or change speed; a static one's speed was taken as it
+    // was configured, which spares every rod of the tower a visit to its Bullet body.
+    if (c->rigidbody_ != nullptr) {
+      // A waiting body enters where a body placed after entering would have been moved.
+      if (c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
+      c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
+    }
     const Transform& t = c->transform();
     const glm::mat4& pose = t.localToWorld();
     if (pose == c->syncedPose_) continue;
@@ -291,6 +295,7 @@ void PhysicsWorld::Configure(Collider& c) {
   } else {
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     body.setMassProps(0.0f, btVector3(0, 0, 0));
+    c.velocityBeforeStep_ = ToGlm(body.getLinearVelocity());  // nothing moves a static body
   }
   c.ApplyMaterial();
 }
