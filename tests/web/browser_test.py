@@ -274,22 +274,29 @@ LEAVE_ON_PURCHASE = """new Promise(left => { function look() {
 } look(); })"""
 
 
+def evaluate_while_leaving(page, expression):
+    """Evaluates in a page that may be navigating away: None when it left before it answered."""
+    try:
+        return page.evaluate(expression)
+    except RuntimeError as e:
+        if "navigated or closed" not in str(e):
+            raise
+        return None
+
+
 def leave_at_once(how):
     """Buys, then leaves the page at once: no hide comes first, so only the closing page's own
     write can keep the gear."""
     def play(browser, page, address):
         buy(page, cell(1, 1), wait=0)
         leave = "location.href = 'about:blank'" if how == "navigate" else ""
-        try:
-            page.evaluate(LEAVE_ON_PURCHASE.replace("LEAVE", leave))
-        except RuntimeError as e:  # the page left before it could answer
-            if "navigated or closed" not in str(e):
-                raise
+        evaluate_while_leaving(page, LEAVE_ON_PURCHASE.replace("LEAVE", leave))
         if how == "close":
             browser.send("Page.close", session=page.session)
             page = phone_page(browser)
         else:
-            wait_until(lambda: page.evaluate("location.href") == "about:blank", 20, "the page was not left", page)
+            wait_until(lambda: evaluate_while_leaving(page, "location.href") == "about:blank", 20,
+                       "the page was not left", page)
         page.navigate(f"http://{address}{TOUCHED}")
         page.wait_for("game state: Battle", 120)
         assert board(page.save()) == [(1, 1)] and bought(page) == 1, \
