@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace gf {
@@ -51,6 +52,9 @@ class Transform {
   glm::vec3 lossyScale() const;
 
   const glm::mat4& localToWorld() const;
+  // Moves on whenever localToWorld may change: a reader that kept the value since the matrix was
+  // last worked out can tell, without comparing matrices, that it is still the same.
+  uint64_t worldVersion() const { return worldVersion_; }
   // Cached like localToWorld: the physics write-back converts every moving ball through it.
   const glm::mat4& worldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
@@ -79,6 +83,7 @@ class Transform {
   bool interfaceRoot_ = false;
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  uint64_t worldVersion_ = 1;
   // Every child is dirty already: moving again need not visit them. Balls move every step and
   // nothing reads their children's matrices between steps (headless), so this saves a cache
   // miss per child per step.

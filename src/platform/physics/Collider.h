@@ -81,7 +81,18 @@ class Collider : public Component {
   // Index in the world's list of simulated colliders.
   size_t slot_ = 0;
   // The transform last read from or written to; a difference means game code moved the object.
-  glm::mat4 syncedPose_{0.0f};
+  // The transform's version at that moment spares the comparison while nothing has moved it;
+  // assigning a bare matrix (as configuring does) forgets the version, so the next read compares.
+  struct SyncedPose {
+    glm::mat4 matrix{0.0f};
+    uint64_t version = 0;  // never a transform's: they start at 1
+    SyncedPose& operator=(const glm::mat4& m) {
+      matrix = m;
+      version = 0;
+      return *this;
+    }
+  };
+  SyncedPose syncedPose_;
   glm::vec3 fittedScale_{0.0f};
   // Velocity before the step: what the parties met with, before the solver parts them.
   glm::vec3 velocityBeforeStep_{0.0f};

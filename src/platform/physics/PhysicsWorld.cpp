@@ -173,9 +173,11 @@ void PhysicsWorld::Impl::ReadPoses() {
       c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
     }
     const Transform& t = c->transform();
+    if (t.worldVersion() == c->syncedPose_.version) continue;
     const glm::mat4& pose = t.localToWorld();
-    if (pose == c->syncedPose_) continue;
-    c->syncedPose_ = pose;
+    c->syncedPose_.version = t.worldVersion();
+    if (pose == c->syncedPose_.matrix) continue;
+    c->syncedPose_.matrix = pose;
     btRigidBody& body = *c->body_;
     body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
     const glm::vec3 scale = t.lossyScale();
@@ -209,7 +211,8 @@ void PhysicsWorld::Impl::WritePoses() {
     Transform& t = c->transform();
     const btTransform& pose = body.getWorldTransform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-    c->syncedPose_ = t.localToWorld();
+    c->syncedPose_.matrix = t.localToWorld();
+    c->syncedPose_.version = t.worldVersion();
   }
 }
 
