@@ -33,6 +33,8 @@ class SelfDestroyer : public gf::Component {
   void Update(float) override { gf::GameObject::Destroy(&gameObject()); }
 };
 
+class Marker final : public gf::Component {};
+
 class SceneTest : public FreshGameTest {
  protected:
   void SetUp() override {
@@ -49,6 +51,20 @@ TEST_F(SceneTest, FindsDescendantsByPath) {
   EXPECT_EQ(root->Find("Root/bg"), bg);
   EXPECT_EQ(root->Find("Root/missing"), nullptr);
   EXPECT_EQ(root->Find(""), root);
+}
+
+// A final type is looked up by its exact type, any other by a cast: both find the first match.
+TEST_F(SceneTest, ComponentsAreFoundByTypeBehindOthers) {
+  auto* object = gf::GameObject::Create("o");
+  auto* probe = object->AddComponent<Probe>("a");
+  object->AddComponent<Probe>("b");
+  auto* marker = object->AddComponent<Marker>();
+  EXPECT_EQ(object->GetComponent<Marker>(), marker);
+  EXPECT_EQ(object->GetComponent<Probe>(), probe);
+  EXPECT_EQ(object->GetComponent<gf::Component>(), probe);
+  auto* bare = gf::GameObject::Create("bare");
+  bare->AddComponent<Probe>();
+  EXPECT_EQ(bare->GetComponent<Marker>(), nullptr);
 }
 
 TEST_F(SceneTest, ActivationFollowsTheHierarchy) {
