@@ -183,7 +183,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 void Transform::Invalidate() {
   if (worldDirty_) return;  // children of a dirty node are already dirty
   worldDirty_ = true;
-  ++worldVersion_;
+  if (++worldVersion_ == 0) worldVersion_ = 1;
   if (childrenDirty_) return;
   for (Transform* child : children_) child->Invalidate();
   childrenDirty_ = true;

@@ -52,9 +52,10 @@ class Transform {
   glm::vec3 lossyScale() const;
 
   const glm::mat4& localToWorld() const;
-  // Moves on whenever localToWorld may change: a reader that kept the value since the matrix was
-  // last worked out can tell, without comparing matrices, that it is still the same.
-  uint64_t worldVersion() const { return worldVersion_; }
+  // Moves on whenever localToWorld may change, and is never 0: a reader that kept the value since
+  // the matrix was last worked out can tell, without comparing matrices, that it is still the
+  // same. It wraps after 65535 changes, which between two physics steps never happen.
+  uint16_t worldVersion() const { return worldVersion_; }
   // Cached like localToWorld: the physics write-back converts every moving ball through it.
   const glm::mat4& worldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
@@ -83,11 +84,11 @@ class Transform {
   bool interfaceRoot_ = false;
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
-  uint64_t worldVersion_ = 1;
   // Every child is dirty already: moving again need not visit them. Balls move every step and
   // nothing reads their children's matrices between steps (headless), so this saves a cache
   // miss per child per step.
   mutable bool childrenDirty_ = false;
+  uint16_t worldVersion_ = 1;  // in the padding before inverse_: the transform keeps its size
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverseDirty_ = true;
 };

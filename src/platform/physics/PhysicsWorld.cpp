@@ -173,11 +173,12 @@ void PhysicsWorld::Impl::ReadPoses() {
       c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
     }
     const Transform& t = c->transform();
-    if (t.worldVersion() == c->syncedPose_.version) continue;
+    // A pose taken from a transform has 1 in its corner; configuring clears it to 0.
+    if (t.worldVersion() == c->syncedVersion_ && c->syncedPose_[3][3] == 1.0f) continue;
     const glm::mat4& pose = t.localToWorld();
-    c->syncedPose_.version = t.worldVersion();
-    if (pose == c->syncedPose_.matrix) continue;
-    c->syncedPose_.matrix = pose;
+    c->syncedVersion_ = t.worldVersion();
+    if (pose == c->syncedPose_) continue;
+    c->syncedPose_ = pose;
     btRigidBody& body = *c->body_;
     body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
     const glm::vec3 scale = t.lossyScale();
@@ -211,8 +212,8 @@ void PhysicsWorld::Impl::WritePoses() {
     Transform& t = c->transform();
     const btTransform& pose = body.getWorldTransform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-    c->syncedPose_.matrix = t.localToWorld();
-    c->syncedPose_.version = t.worldVersion();
+    c->syncedPose_ = t.localToWorld();
+    c->syncedVersion_ = t.worldVersion();
   }
 }
 
