@@ -68,6 +68,10 @@ class Transform {
   friend void ui_changes::TouchIfPlaced(const GameObject&);
   friend void ui_changes::MarkWalked(GameObject&, bool);
   void Invalidate();
+  // Whether a child's world pose must go through this world matrix to become local: not when it
+  // is the identity (the pool's object, under which every ball moves), which spares the physics
+  // write-back an inverse and a product per ball.
+  bool PlacesChildren() const;
   // After a local value changed: the world matrices below, and the interface.
   void Changed();
   void DetachFromParent();
@@ -91,6 +95,8 @@ class Transform {
   uint16_t worldVersion_ = 1;  // in the padding before inverse_: the transform keeps its size
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverseDirty_ = true;
+  // world_ is the identity (see PlacesChildren); in the tail padding, like worldVersion_.
+  mutable bool worldIdentity_ = false;
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);

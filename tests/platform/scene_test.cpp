@@ -120,6 +120,23 @@ TEST_F(SceneTest, PlacingPositionAndRotationTogetherMatchesTheTwoSetters) {
   EXPECT_EQ(child->transform().position(), apart->transform().TransformPoint({0.0f, 1.0f, 0.0f}));
 }
 
+// Under an identity parent a pose is stored as given; once the parent moves it goes through it.
+TEST_F(SceneTest, PlacingUnderAParentThatStopsBeingTheIdentity) {
+  auto* parent = gf::GameObject::Create("parent");
+  auto* ball = gf::GameObject::Create("ball", &parent->transform());
+  const glm::vec3 at{3.0f, 1.0f, -2.0f};
+  const glm::quat turn = gf::EulerDegrees({0.0f, 0.0f, 30.0f});
+  ball->transform().SetPositionAndRotation(at, turn);
+  EXPECT_EQ(ball->transform().localPosition(), at);
+  EXPECT_EQ(ball->transform().localRotation(), turn);
+  parent->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  parent->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  ball->transform().SetPositionAndRotation(at, turn);
+  const glm::vec3 world = ball->transform().position();
+  EXPECT_NEAR(glm::distance(world, at), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::dot(ball->transform().rotation(), turn), 1.0f, 1e-5f);
+}
+
 TEST_F(SceneTest, AnObjectMayDestroyItselfDuringItsUpdate) {
   auto* doomed = gf::GameObject::Create("doomed");
   doomed->AddComponent<SelfDestroyer>();
