@@ -7,6 +7,7 @@
 #include "frame/Singleton.h"
 #include "frame/ToolMgr.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 
@@ -31,6 +32,11 @@ class CoinCounter : public Singleton<CoinCounter> {
 
   int32_t count = 0;
   std::string text;  // reused, so a warm text costs no allocation
+  // The last payment's own text, kept for the rest of its frame (see PaymentText).
+  std::string paymentText;
+  double paymentAmount = 0.0;
+  float paymentMul = 0.0f;
+  int64_t paymentFrame = -1;
 };
 
 const std::array<std::string_view, ViewDistribute::ModelCount> kBallNames{
@@ -48,6 +54,21 @@ const std::string& IncomeText(double amount, float Mul) {
   text = ToolMgr::Instance().ACNum(amount, false, 3);
   if (Mul > 1.0f) fmt::format_to(std::back_inserter(text), " x{0}", Mul);
   return text;
+}
+
+// IncomeText of a payment, where its label would show. Most payments of a frame are of one
+// amount, and the number's short form is the dearest step of placing a label: the text is
+// remembered until another amount or the next frame.
+const std::string& PaymentText(double amount, float Mul) {
+  CoinCounter& counter = CoinCounter::Instance();
+  const int64_t frame = gf::time::FrameCount();
+  if (frame != counter.paymentFrame || amount != counter.paymentAmount || Mul != counter.paymentMul) {
+    counter.paymentText = IncomeText(amount, Mul);
+    counter.paymentAmount = amount;
+    counter.paymentMul = Mul;
+    counter.paymentFrame = frame;
+  }
+  return counter.paymentText;
 }
 
 void ShowIncomeText(IncomeRecycleProxy& label) {
@@ -130,7 +151,7 @@ float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
 gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, float Mul,
                                               float Scale) {
   CoinCounter& counter = CoinCounter::Instance();
-  const auto strip = IncomeRecycleProxy::StripAt(pos, Scale, IncomeText(AddValue, Mul));
+  const auto strip = IncomeRecycleProxy::StripAt(pos, Scale, PaymentText(AddValue, Mul));
   if (IncomeRecycleProxy* taker = Taker(strip, Mul)) {
     taker->Add(AddValue);
     ShowIncomeText(*taker);

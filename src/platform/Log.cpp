@@ -26,6 +26,7 @@ spdlog::logger& Logger() {
 
 void SetLevel(Level level) { gLevel = level; }
 Level GetLevel() { return gLevel; }
+bool Wanted(Level level) { return gCapture != nullptr || level >= gLevel; }
 
 bool ParseLevel(std::string_view text, Level& out) {
   static constexpr std::pair<std::string_view, Level> kNames[] = {

@@ -19,18 +19,21 @@ Level GetLevel();
 bool ParseLevel(std::string_view text, Level& out);
 
 void Write(Level level, std::string_view text);
+// Whether a line at level would be shown or captured: the others are not even formatted, so that
+// a quiet run spends no time or heap on them.
+bool Wanted(Level level);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> pattern, Args&&... args) {
-  Write(Level::Info, fmt::format(pattern, std::forward<Args>(args)...));
+  if (Wanted(Level::Info)) Write(Level::Info, fmt::format(pattern, std::forward<Args>(args)...));
 }
 template <class... Args>
 void Warn(fmt::format_string<Args...> pattern, Args&&... args) {
-  Write(Level::Warn, fmt::format(pattern, std::forward<Args>(args)...));
+  if (Wanted(Level::Warn)) Write(Level::Warn, fmt::format(pattern, std::forward<Args>(args)...));
 }
 template <class... Args>
 void Error(fmt::format_string<Args...> pattern, Args&&... args) {
-  Write(Level::Error, fmt::format(pattern, std::forward<Args>(args)...));
+  if (Wanted(Level::Error)) Write(Level::Error, fmt::format(pattern, std::forward<Args>(args)...));
 }
 
 struct Line {

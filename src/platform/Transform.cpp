@@ -128,8 +128,9 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation) {
-  const glm::vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const glm::quat q = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+  const bool placed = parent_ != nullptr && parent_->PlacesChildren();
+  const glm::vec3 p = placed ? parent_->InverseTransformPoint(world) : world;
+  const glm::quat q = placed ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
   if (p == localPosition_ && q == localRotation_) return;
   localPosition_ = p;
   localRotation_ = q;
@@ -156,11 +157,17 @@ const glm::mat4& Transform::localToWorld() const {
     } else {
       world_ = local;
     }
+    worldIdentity_ = world_ == glm::mat4(1.0f);
     worldDirty_ = false;
     inverseDirty_ = true;
     if (parent_) parent_->childrenDirty_ = false;
   }
   return world_;
+}
+
+bool Transform::PlacesChildren() const {
+  localToWorld();
+  return !worldIdentity_;
 }
 
 const glm::mat4& Transform::worldToLocal() const {
@@ -183,6 +190,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
 void Transform::Invalidate() {
   if (worldDirty_) return;  // children of a dirty node are already dirty
   worldDirty_ = true;
+  if (++worldVersion_ == 0) worldVersion_ = 1;
   if (childrenDirty_) return;
   for (Transform* child : children_) child->Invalidate();
   childrenDirty_ = true;

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace gf {
@@ -51,6 +52,10 @@ class Transform {
   glm::vec3 lossyScale() const;
 
   const glm::mat4& localToWorld() const;
+  // Moves on whenever localToWorld may change, and is never 0: a reader that kept the value since
+  // the matrix was last worked out can tell, without comparing matrices, that it is still the
+  // same. It wraps after 65535 changes, which between two physics steps never happen.
+  uint16_t worldVersion() const { return worldVersion_; }
   // Cached like localToWorld: the physics write-back converts every moving ball through it.
   const glm::mat4& worldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
@@ -63,6 +68,10 @@ class Transform {
   friend void ui_changes::TouchIfPlaced(const GameObject&);
   friend void ui_changes::MarkWalked(GameObject&, bool);
   void Invalidate();
+  // Whether a child's world pose must go through this world matrix to become local: not when it
+  // is the identity (the pool's object, under which every ball moves), which spares the physics
+  // write-back an inverse and a product per ball.
+  bool PlacesChildren() const;
   // After a local value changed: the world matrices below, and the interface.
   void Changed();
   void DetachFromParent();
@@ -83,8 +92,11 @@ class Transform {
   // nothing reads their children's matrices between steps (headless), so this saves a cache
   // miss per child per step.
   mutable bool childrenDirty_ = false;
+  uint16_t worldVersion_ = 1;  // in the padding before inverse_: the transform keeps its size
   mutable glm::mat4 inverse_{1.0f};
   mutable bool inverseDirty_ = true;
+  // world_ is the identity (see PlacesChildren); in the tail padding, like worldVersion_.
+  mutable bool worldIdentity_ = false;
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);

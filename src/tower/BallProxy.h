@@ -9,7 +9,7 @@ class Rigidbody;
 }
 class BallView;
 
-class BallProxy : public gf::Component {
+class BallProxy final : public gf::Component {
  public:
   void SetData(BallView* view, gf::Rigidbody* body) {
     ballView = view;

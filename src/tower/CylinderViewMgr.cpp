@@ -149,8 +149,17 @@ void CylinderViewMgr::RefreshBuyBtn() {
 
 void CylinderViewMgr::OnGoaldChange(const MsgArgs&) {
   if (UnlockNewCylinder == nullptr || !UnlockNewCylinder->activeInHierarchy()) return;
-  ShowAffordable(CurWorldInfo().BuyPrice() <= CurrencyMgr::Instance().Gold(),
+  ShowAffordable(NextLayerPrice() <= CurrencyMgr::Instance().Gold(),
                  button != nullptr ? button->gameObject().GetComponent<gf::Image>() : nullptr, text, UnBuyBlock);
+}
+
+double CylinderViewMgr::NextLayerPrice() {
+  const CylinderWorldInfo& info = CurWorldInfo();
+  if (info.TrueLayerNum() != pricedLayers_) {
+    pricedLayers_ = info.TrueLayerNum();
+    nextLayerPrice_ = info.BuyPrice();
+  }
+  return nextLayerPrice_;
 }
 
 void CylinderViewMgr::OnSaveGame(const MsgArgs&) {

@@ -61,5 +61,11 @@ class CylinderViewMgr : public Singleton<CylinderViewMgr> {
   gf::GameObject* ShapeCylinderRoot = nullptr;  // "ObjLayer_W{type + 1}"
 
  private:
+  // The next layer's price, worked out again only when the layer count changes: every payment
+  // asks whether the layer is now affordable.
+  double NextLayerPrice();
+
   std::vector<std::unique_ptr<CylinderView>> cylinderViews;
+  int32_t pricedLayers_ = -1;
+  double nextLayerPrice_ = 0.0;
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "props/PropViewMgr.h"
+#include "ui/FlyRewardProxyWindow.h"
 #include "ui/GearStoreWindow.h"
 #include "ui/GearUpgradeWindow.h"
 #include "ui/OpenLaterWindow.h"
@@ -99,6 +100,9 @@ void MainWindow::OnPreOpen() {
   boostModuleUI->SetUp();
   GearInputLinks::Instance().sellWindow = this;
   LayOutBottomRow();
+  // The crate flies in over this screen by itself, mid-play: its window is made with the screen,
+  // so that the first crate loads and builds nothing in the middle of a frame.
+  WindowMgr::Instance().GetWindow<FlyRewardProxyWindow>();
 }
 
 void MainWindow::OnClose() {

@@ -33,6 +33,8 @@ class SelfDestroyer : public gf::Component {
   void Update(float) override { gf::GameObject::Destroy(&gameObject()); }
 };
 
+class Marker final : public gf::Component {};
+
 class SceneTest : public FreshGameTest {
  protected:
   void SetUp() override {
@@ -49,6 +51,20 @@ TEST_F(SceneTest, FindsDescendantsByPath) {
   EXPECT_EQ(root->Find("Root/bg"), bg);
   EXPECT_EQ(root->Find("Root/missing"), nullptr);
   EXPECT_EQ(root->Find(""), root);
+}
+
+// A final type is looked up by its exact type, any other by a cast: both find the first match.
+TEST_F(SceneTest, ComponentsAreFoundByTypeBehindOthers) {
+  auto* object = gf::GameObject::Create("o");
+  auto* probe = object->AddComponent<Probe>("a");
+  object->AddComponent<Probe>("b");
+  auto* marker = object->AddComponent<Marker>();
+  EXPECT_EQ(object->GetComponent<Marker>(), marker);
+  EXPECT_EQ(object->GetComponent<Probe>(), probe);
+  EXPECT_EQ(object->GetComponent<gf::Component>(), probe);
+  auto* bare = gf::GameObject::Create("bare");
+  bare->AddComponent<Probe>();
+  EXPECT_EQ(bare->GetComponent<Marker>(), nullptr);
 }
 
 TEST_F(SceneTest, ActivationFollowsTheHierarchy) {
@@ -102,6 +118,23 @@ TEST_F(SceneTest, PlacingPositionAndRotationTogetherMatchesTheTwoSetters) {
   EXPECT_EQ(together->transform().localToWorld(), apart->transform().localToWorld());
   // The child below follows the move, not the matrix it cached before it.
   EXPECT_EQ(child->transform().position(), apart->transform().TransformPoint({0.0f, 1.0f, 0.0f}));
+}
+
+// Under an identity parent a pose is stored as given; once the parent moves it goes through it.
+TEST_F(SceneTest, PlacingUnderAParentThatStopsBeingTheIdentity) {
+  auto* parent = gf::GameObject::Create("parent");
+  auto* ball = gf::GameObject::Create("ball", &parent->transform());
+  const glm::vec3 at{3.0f, 1.0f, -2.0f};
+  const glm::quat turn = gf::EulerDegrees({0.0f, 0.0f, 30.0f});
+  ball->transform().SetPositionAndRotation(at, turn);
+  EXPECT_EQ(ball->transform().localPosition(), at);
+  EXPECT_EQ(ball->transform().localRotation(), turn);
+  parent->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  parent->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  ball->transform().SetPositionAndRotation(at, turn);
+  const glm::vec3 world = ball->transform().position();
+  EXPECT_NEAR(glm::distance(world, at), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::dot(ball->transform().rotation(), turn), 1.0f, 1e-5f);
 }
 
 TEST_F(SceneTest, AnObjectMayDestroyItselfDuringItsUpdate) {

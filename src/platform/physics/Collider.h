@@ -72,6 +72,10 @@ class Collider : public Component {
   std::unique_ptr<btRigidBody> body_;
   Rigidbody* rigidbody_ = nullptr;
   bool isTrigger_ = false;
+  // The transform's worldVersion when syncedPose_ was taken: while they match and the pose is
+  // set, the pose read need not compare matrices. In the padding after isTrigger_, so that the
+  // collider keeps its size (and the heap its layout).
+  uint16_t syncedVersion_ = 0;
   uint32_t layer_ = collision_layer::kDefault;
   uint32_t mask_ = collision_layer::kAll;
   float friction_ = 0.5f;
@@ -81,6 +85,7 @@ class Collider : public Component {
   // Index in the world's list of simulated colliders.
   size_t slot_ = 0;
   // The transform last read from or written to; a difference means game code moved the object.
+  // Configuring zeroes it, so that the next step reads the transform.
   glm::mat4 syncedPose_{0.0f};
   glm::vec3 fittedScale_{0.0f};
   // Velocity before the step: what the parties met with, before the solver parts them.

@@ -173,7 +173,10 @@ void PhysicsWorld::Impl::ReadPoses() {
       c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
     }
     const Transform& t = c->transform();
+    // A pose taken from a transform has 1 in its corner; configuring clears it to 0.
+    if (t.worldVersion() == c->syncedVersion_ && c->syncedPose_[3][3] == 1.0f) continue;
     const glm::mat4& pose = t.localToWorld();
+    c->syncedVersion_ = t.worldVersion();
     if (pose == c->syncedPose_) continue;
     c->syncedPose_ = pose;
     btRigidBody& body = *c->body_;
@@ -210,6 +213,7 @@ void PhysicsWorld::Impl::WritePoses() {
     const btTransform& pose = body.getWorldTransform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
     c->syncedPose_ = t.localToWorld();
+    c->syncedVersion_ = t.worldVersion();
   }
 }
 

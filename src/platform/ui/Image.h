@@ -21,7 +21,7 @@ class Sprite;
 
 enum class ImageType { Simple, Sliced, Filled };
 
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   Image() : Graphic(true) {}
 

@@ -247,6 +247,20 @@ TEST_F(PhysicsTest, MovingADynamicBodysTransformTeleportsIt) {
   EXPECT_NEAR(ball->transform().position().y, 2.0f - kG * kDt * kDt, 1e-5f);
 }
 
+// The pose read skips bodies whose transform has not changed since the last step; a parent's move
+// changes every transform below it.
+TEST_F(PhysicsTest, MovingAParentMovesTheBodiesBelowIt) {
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* rod = Rod({0, 0, 0});
+  rod->transform().SetParent(&holder->transform(), true);
+  GameObject* ball = Ball({0, 1, 0});
+  Steps(60);
+  ASSERT_NEAR(ball->transform().position().y, kRestHeight, 0.01f);
+  holder->transform().SetPosition({5, 0, 0});
+  Steps(30);
+  EXPECT_LT(ball->transform().position().y, kRestHeight - 0.1f);
+}
+
 TEST_F(PhysicsTest, ParkedBodyLeavesTheWorldAndResumes) {
   GameObject* rod = Rod({0, 0, 0});
   GameObject* ball = Ball({0, 1, 0});
