@@ -521,7 +521,7 @@ void GlRenderer::DrawMeshes(const glm::mat4& viewProj, const glm::vec3& eye, con
                             std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
   for (DrawItem& item : transparent) item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, fwd);
   auto key = [](const DrawItem& d) {
-    return std::tuple(int(d.material->kind()), d.material, (*d.mesh)->id());
+    return std::tuple(int(d.material->kind()), d.material->id(), (*d.mesh)->id());
   };
   std::sort(opaque.begin(), opaque.end(), [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
   std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });

@@ -1,10 +1,16 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 namespace gf {
 namespace {
+
+uint64_t NextMaterialId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
 
 std::unordered_map<std::string, std::shared_ptr<Material>>& Registry() {
   static std::unordered_map<std::string, std::shared_ptr<Material>> registry;
@@ -28,7 +34,19 @@ void SetParam(T& params, std::string_view name, const V& value) {
 
 }  // namespace
 
-Material::Material(std::string name, ShaderKind kind) : name_(std::move(name)), kind_(kind) {}
+Material::Material(std::string name, ShaderKind kind)
+    : name_(std::move(name)), id_(NextMaterialId()), kind_(kind) {}
+Material::Material(const Material& other)
+    : name_(other.name_), id_(NextMaterialId()), kind_(other.kind_), floats_(other.floats_),
+      colors_(other.colors_) {}
+Material& Material::operator=(const Material& other) {
+  name_ = other.name_;
+  id_ = NextMaterialId();
+  kind_ = other.kind_;
+  floats_ = other.floats_;
+  colors_ = other.colors_;
+  return *this;
+}
 
 std::shared_ptr<Material> Material::Shared(const std::string& name, ShaderKind kind) {
   auto& registry = Registry();

@@ -13,6 +13,7 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ enum class ShaderKind {
 class Material {
  public:
   explicit Material(std::string name, ShaderKind kind = ShaderKind::Lit);
+  // A copy is another material: it takes a new id.
+  Material(const Material& other);
+  Material& operator=(const Material& other);
 
   // The material registered under name, created (lit, defaults) on first use.
   static std::shared_ptr<Material> Shared(const std::string& name, ShaderKind kind = ShaderKind::Lit);
@@ -37,6 +41,9 @@ class Material {
   static void ClearShared();
 
   const std::string& name() const { return name_; }
+  // Unique per material, in creation order: draws sort by it, so their order never depends on
+  // where materials happen to sit in memory.
+  uint64_t id() const { return id_; }
   ShaderKind kind() const { return kind_; }
   void SetKind(ShaderKind kind) { kind_ = kind; }
 
@@ -53,6 +60,7 @@ class Material {
 
  private:
   std::string name_;
+  uint64_t id_;
   ShaderKind kind_;
   std::vector<std::pair<std::string, float>> floats_;
   std::vector<std::pair<std::string, glm::vec4>> colors_;

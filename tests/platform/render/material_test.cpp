@@ -33,6 +33,13 @@ TEST_F(MaterialTest, ParametersAndCopies) {
   EXPECT_EQ(shared->GetColor("_Color"), glm::vec4(1, 0, 0, 1));
   EXPECT_TRUE(own.transparent());
   EXPECT_EQ(own.name(), "TestGear (Instance)");
+  // Draws batch and sort by id: a copy with its own values must not share its source's.
+  EXPECT_GT(own.id(), shared->id());
+  Material assigned("Other");
+  const uint64_t before = assigned.id();
+  assigned = *shared;
+  EXPECT_NE(assigned.id(), before);
+  EXPECT_NE(assigned.id(), shared->id());
   renderer->SetSharedMaterial(shared);
   EXPECT_FALSE(renderer->hasOwnMaterial());
 }
