@@ -70,6 +70,26 @@ class PairCache : public btHashedOverlappingPairCache {
   btBroadphaseProxy* pairless_ = nullptr;
 };
 
+// Before each step Bullet predicts every moving body's next pose, to sweep the fast ones for
+// continuous collision; no game body sets a swept-sphere threshold, so the prediction (a third of
+// the pose integration's cost) is skipped and only its reset of the hit fraction is kept.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f) {
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        return;
+      }
+    }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+  }
+};
+
 // A box far below every tower, where a leaving body's bounds go first.
 constexpr float kParkingY = -2500.0f;
 
@@ -85,7 +105,7 @@ struct PhysicsWorld::Impl {
       new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), &pairCache, true)};
   std::unique_ptr<btConstraintSolver> solver{new PresizedSolver};
   std::unique_ptr<btDiscreteDynamicsWorld> world{
-      new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
+      new DynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
   std::vector<Collider*> colliders;
   // Attached but not yet in Bullet: see EnterWaiting.
   std::vector<Collider*> waiting;
