@@ -7,7 +7,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactEvents.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/Broadphase.h"
 #include "platform/physics/ConvexShortcuts.h"
+#include "platform/physics/DynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -68,73 +70,6 @@ class PairCache : public btHashedOverlappingPairCache {
 
  private:
   btBroadphaseProxy* pairless_ = nullptr;
-};
-
-// Before each step Bullet predicts every moving body's next pose, to sweep the fast ones for
-// continuous collision; no game body sets a swept-sphere threshold, so the prediction (a third of
-// the pose integration's cost) is skipped and only its reset of the hit fraction is kept.
-class DynamicsWorld : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-
- protected:
-  void createPredictiveContacts(btScalar timeStep) override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0.0f) {
-        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
-        return;
-      }
-    }
-    releasePredictiveContacts();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
-  }
-};
-
-// Bullet's 32-bit sweep and prune, built here rather than taken from Bullet's library so that its
-// sorting loops are compiled with the game. A leaving proxy's edges are dropped with one shift
-// per axis: Bullet sorts each of them to the axis's end one swap at a time, through every edge
-// above it, which leaves the same edges in the same order at several times the cost.
-class Broadphase : public btAxisSweep3Internal<unsigned> {
- public:
-  Broadphase(const btVector3& min, const btVector3& max, unsigned maxProxies, btOverlappingPairCache* pairs)
-      : btAxisSweep3Internal<unsigned>(min, max, 0xfffffffe, 0x7fffffff, maxProxies, pairs, true) {}
-
-  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
-    auto* handle = static_cast<Handle*>(proxy);
-    if (!m_pairCache->hasDeferredRemoval()) m_pairCache->removeOverlappingPairsContainingProxy(handle, dispatcher);
-    const unsigned last = m_numHandles * 2;  // the highest real edge
-    for (int axis = 0; axis < 3; ++axis) {
-      m_pHandles[0].m_maxEdges[axis] -= 2;
-      Edge* edges = m_pEdges[axis];
-      const unsigned min = handle->m_minEdges[axis];
-      const unsigned max = handle->m_maxEdges[axis];
-      Shift(axis, min + 1, max, 1);
-      Shift(axis, max + 1, last + 1, 2);
-      // What Bullet's sorting leaves at the top: the new end sentinel, then the proxy's min edge.
-      edges[last - 1].m_pos = m_handleSentinel;
-      edges[last - 1].m_handle = 0;
-      edges[last].m_pos = m_handleSentinel;
-      edges[last].m_handle = static_cast<unsigned>(handle->m_uniqueId);
-      handle->m_minEdges[axis] = last;
-      handle->m_maxEdges[axis] = last - 1;
-    }
-    freeHandle(static_cast<unsigned>(handle->m_uniqueId));
-  }
-
- private:
-  // Moves the edges [from, to) of an axis down by `by` places, keeping their proxies' indices.
-  void Shift(int axis, unsigned from, unsigned to, unsigned by) {
-    Edge* edges = m_pEdges[axis];
-    for (unsigned i = from; i < to; ++i) {
-      Handle* owner = getHandle(edges[i].m_handle);
-      if (edges[i].IsMax()) {
-        owner->m_maxEdges[axis] -= by;
-      } else {
-        owner->m_minEdges[axis] -= by;
-      }
-      edges[i - by] = edges[i];
-    }
-  }
 };
 
 // A box far below every tower, where a leaving body's bounds go first.

@@ -1,0 +1,95 @@
+#include "platform/physics/Broadphase.h"
+
+namespace gf {
+
+Broadphase::Broadphase(const btVector3& min, const btVector3& max, unsigned maxProxies, btOverlappingPairCache* pairs)
+    : btAxisSweep3Internal<unsigned>(min, max, 0xfffffffe, 0x7fffffff, maxProxies, pairs, true) {}
+
+btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
+                                           void* owner, int group, int mask, btDispatcher* dispatcher) {
+  unsigned min[3];
+  unsigned max[3];
+  quantize(min, aabbMin, 0);
+  quantize(max, aabbMax, 1);
+  const unsigned id = allocHandle();
+  Handle* handle = getHandle(id);
+  handle->m_uniqueId = static_cast<int>(id);
+  handle->m_clientObject = owner;
+  handle->m_collisionFilterGroup = group;
+  handle->m_collisionFilterMask = mask;
+  const unsigned last = m_numHandles * 2;  // the new highest real edge
+  for (int axis = 0; axis < 3; ++axis) {
+    m_pHandles[0].m_maxEdges[axis] += 2;
+    Edge* edges = m_pEdges[axis];
+    edges[last + 1] = edges[last - 1];  // the end sentinel
+    if (axis < 2) {
+      Insert(axis, id, min[axis], max[axis]);
+      continue;
+    }
+    edges[last - 1] = {min[axis], id};
+    edges[last] = {max[axis], id};
+    handle->m_minEdges[axis] = last - 1;
+    handle->m_maxEdges[axis] = last;
+  }
+  // The last axis meets the proxy's pairs, in Bullet's own order.
+  sortMinDown(2, handle->m_minEdges[2], dispatcher, true);
+  sortMaxDown(2, handle->m_maxEdges[2], dispatcher, true);
+  return handle;
+}
+
+void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  auto* handle = static_cast<Handle*>(proxy);
+  if (!m_pairCache->hasDeferredRemoval()) m_pairCache->removeOverlappingPairsContainingProxy(handle, dispatcher);
+  const unsigned last = m_numHandles * 2;  // the highest real edge
+  for (int axis = 0; axis < 3; ++axis) {
+    m_pHandles[0].m_maxEdges[axis] -= 2;
+    Edge* edges = m_pEdges[axis];
+    const unsigned min = handle->m_minEdges[axis];
+    const unsigned max = handle->m_maxEdges[axis];
+    Shift(axis, min + 1, max, 1);
+    Shift(axis, max + 1, last + 1, 2);
+    // What Bullet's sorting leaves at the top: the new end sentinel, then the proxy's min edge.
+    edges[last - 1] = {m_handleSentinel, 0};
+    edges[last] = {m_handleSentinel, static_cast<unsigned>(handle->m_uniqueId)};
+    handle->m_minEdges[axis] = last;
+    handle->m_maxEdges[axis] = last - 1;
+  }
+  freeHandle(static_cast<unsigned>(handle->m_uniqueId));
+}
+
+void Broadphase::Insert(int axis, unsigned id, unsigned min, unsigned max) {
+  Edge* edges = m_pEdges[axis];
+  unsigned i = m_numHandles * 2 - 2;  // the highest old edge
+  for (; edges[i].m_pos > max; --i) Move(axis, i, 2);
+  edges[i + 2] = {max, id};
+  getHandle(id)->m_maxEdges[axis] = i + 2;
+  for (; edges[i].m_pos > min; --i) Move(axis, i, 1);
+  edges[i + 1] = {min, id};
+  getHandle(id)->m_minEdges[axis] = i + 1;
+}
+
+void Broadphase::Move(int axis, unsigned i, unsigned up) {
+  const Edge& edge = m_pEdges[axis][i];
+  Handle* owner = getHandle(edge.m_handle);
+  if (edge.IsMax()) {
+    owner->m_maxEdges[axis] += up;
+  } else {
+    owner->m_minEdges[axis] += up;
+  }
+  m_pEdges[axis][i + up] = edge;
+}
+
+void Broadphase::Shift(int axis, unsigned from, unsigned to, unsigned by) {
+  Edge* edges = m_pEdges[axis];
+  for (unsigned i = from; i < to; ++i) {
+    Handle* owner = getHandle(edges[i].m_handle);
+    if (edges[i].IsMax()) {
+      owner->m_maxEdges[axis] -= by;
+    } else {
+      owner->m_minEdges[axis] -= by;
+    }
+    edges[i - by] = edges[i];
+  }
+}
+
+}  // namespace gf

@@ -1,0 +1,32 @@
+// Bullet's 32-bit sweep and prune, built with the game rather than taken from Bullet's library so
+// that its sorting loops are compiled with the game's. Bullet enters and drops a proxy's edges by
+// sorting each one from or to the axis's end a swap at a time, through every edge above it; where
+// no pairs are met on the way (every drop, and the first two axes of an entry) one shift per axis
+// leaves the same edges in the same order, and the same pairs, at a fraction of the cost.
+// Private to the physics sources.
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btAxisSweep3Internal.h>
+
+namespace gf {
+
+class Broadphase : public btAxisSweep3Internal<unsigned> {
+ public:
+  // Bounds of the world, the most proxies at once, and the pair cache it fills (kept by the caller).
+  Broadphase(const btVector3& min, const btVector3& max, unsigned maxProxies, btOverlappingPairCache* pairs);
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* owner,
+                                 int group, int mask, btDispatcher* dispatcher) override;
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+ private:
+  // Puts a new proxy's two edges of an axis in place, the edges above them moved up, as Bullet's
+  // sorting without pair updates leaves them: after every edge of the same position.
+  void Insert(int axis, unsigned id, unsigned min, unsigned max);
+  // Moves edge i of an axis up by `up` places, keeping its proxy's index.
+  void Move(int axis, unsigned i, unsigned up);
+  // Moves the edges [from, to) of an axis down by `by` places, keeping their proxies' indices.
+  void Shift(int axis, unsigned from, unsigned to, unsigned by);
+};
+
+}  // namespace gf
