@@ -32,9 +32,34 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     handle->m_maxEdges[axis] = last;
   }
   // The last axis meets the proxy's pairs, in Bullet's own order.
-  sortMinDown(2, handle->m_minEdges[2], dispatcher, true);
-  sortMaxDown(2, handle->m_maxEdges[2], dispatcher, true);
+  MinDown(2, handle->m_minEdges[2]);
+  MaxDown(2, handle->m_maxEdges[2], dispatcher);
   return handle;
+}
+
+void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                         btDispatcher* dispatcher) {
+  auto* handle = static_cast<Handle*>(proxy);
+  handle->m_aabbMin = aabbMin;
+  handle->m_aabbMax = aabbMax;
+  unsigned min[3];
+  unsigned max[3];
+  quantize(min, aabbMin, 0);
+  quantize(max, aabbMax, 1);
+  for (int axis = 0; axis < 3; ++axis) {
+    const unsigned emin = handle->m_minEdges[axis];
+    const unsigned emax = handle->m_maxEdges[axis];
+    Edge* edges = m_pEdges[axis];
+    const int dmin = static_cast<int>(min[axis]) - static_cast<int>(edges[emin].m_pos);
+    const int dmax = static_cast<int>(max[axis]) - static_cast<int>(edges[emax].m_pos);
+    edges[emin].m_pos = min[axis];
+    edges[emax].m_pos = max[axis];
+    // Growing only adds pairs, shrinking only removes them; in Bullet's order of the four.
+    if (dmin < 0) MinDown(axis, emin);
+    if (dmax > 0) MaxUp(axis, emax);
+    if (dmin > 0) MinUp(axis, emin, dispatcher);
+    if (dmax < 0) MaxDown(axis, emax, dispatcher);
+  }
 }
 
 void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
@@ -90,6 +115,96 @@ void Broadphase::Shift(int axis, unsigned from, unsigned to, unsigned by) {
     }
     edges[i - by] = edges[i];
   }
+}
+
+void Broadphase::AddPair(Handle* a, Handle* b) {
+  m_pairCache->addOverlappingPair(a, b);
+  if (m_userPairCallback) m_userPairCallback->addOverlappingPair(a, b);
+}
+
+void Broadphase::RemovePair(Handle* a, Handle* b, btDispatcher* dispatcher) {
+  m_pairCache->removeOverlappingPair(a, b, dispatcher);
+  if (m_userPairCallback) m_userPairCallback->removeOverlappingPair(a, b, dispatcher);
+}
+
+void Broadphase::MinDown(int axis, unsigned edge) {
+  Edge* edges = m_pEdges[axis];
+  const Edge moving = edges[edge];
+  Handle* self = getHandle(moving.m_handle);
+  unsigned i = edge;
+  for (; moving.m_pos < edges[i - 1].m_pos; --i) {
+    const Edge& passed = edges[i - 1];
+    Handle* other = getHandle(passed.m_handle);
+    if (passed.IsMax()) {
+      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) AddPair(self, other);
+      ++other->m_maxEdges[axis];
+    } else {
+      ++other->m_minEdges[axis];
+    }
+    edges[i] = passed;
+  }
+  edges[i] = moving;
+  self->m_minEdges[axis] = i;
+}
+
+void Broadphase::MinUp(int axis, unsigned edge, btDispatcher* dispatcher) {
+  Edge* edges = m_pEdges[axis];
+  const Edge moving = edges[edge];
+  Handle* self = getHandle(moving.m_handle);
+  unsigned i = edge;
+  for (; edges[i + 1].m_handle != 0 && moving.m_pos >= edges[i + 1].m_pos; ++i) {
+    const Edge& passed = edges[i + 1];
+    Handle* other = getHandle(passed.m_handle);
+    if (passed.IsMax()) {
+      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) RemovePair(self, other, dispatcher);
+      --other->m_maxEdges[axis];
+    } else {
+      --other->m_minEdges[axis];
+    }
+    edges[i] = passed;
+  }
+  edges[i] = moving;
+  self->m_minEdges[axis] = i;
+}
+
+void Broadphase::MaxDown(int axis, unsigned edge, btDispatcher* dispatcher) {
+  Edge* edges = m_pEdges[axis];
+  const Edge moving = edges[edge];
+  Handle* self = getHandle(moving.m_handle);
+  unsigned i = edge;
+  for (; moving.m_pos < edges[i - 1].m_pos; --i) {
+    const Edge& passed = edges[i - 1];
+    Handle* other = getHandle(passed.m_handle);
+    if (!passed.IsMax()) {
+      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) RemovePair(self, other, dispatcher);
+      ++other->m_minEdges[axis];
+    } else {
+      ++other->m_maxEdges[axis];
+    }
+    edges[i] = passed;
+  }
+  edges[i] = moving;
+  self->m_maxEdges[axis] = i;
+}
+
+void Broadphase::MaxUp(int axis, unsigned edge) {
+  Edge* edges = m_pEdges[axis];
+  const Edge moving = edges[edge];
+  Handle* self = getHandle(moving.m_handle);
+  unsigned i = edge;
+  for (; edges[i + 1].m_handle != 0 && moving.m_pos >= edges[i + 1].m_pos; ++i) {
+    const Edge& passed = edges[i + 1];
+    Handle* other = getHandle(passed.m_handle);
+    if (!passed.IsMax()) {
+      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) AddPair(self, other);
+      --other->m_minEdges[axis];
+    } else {
+      --other->m_maxEdges[axis];
+    }
+    edges[i] = passed;
+  }
+  edges[i] = moving;
+  self->m_maxEdges[axis] = i;
 }
 
 }  // namespace gf
