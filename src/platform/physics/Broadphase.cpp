@@ -32,8 +32,8 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     handle->m_maxEdges[axis] = last;
   }
   // The last axis meets the proxy's pairs, in Bullet's own order.
-  MinDown(2, handle->m_minEdges[2]);
-  MaxDown(2, handle->m_maxEdges[2], dispatcher);
+  Sort<-1>(2, handle->m_minEdges[2], dispatcher);
+  Sort<-1>(2, handle->m_maxEdges[2], dispatcher);
   return handle;
 }
 
@@ -55,10 +55,10 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, con
     edges[emin].m_pos = min[axis];
     edges[emax].m_pos = max[axis];
     // Growing only adds pairs, shrinking only removes them; in Bullet's order of the four.
-    if (dmin < 0) MinDown(axis, emin);
-    if (dmax > 0) MaxUp(axis, emax);
-    if (dmin > 0) MinUp(axis, emin, dispatcher);
-    if (dmax < 0) MaxDown(axis, emax, dispatcher);
+    if (dmin < 0) Sort<-1>(axis, emin, dispatcher);
+    if (dmax > 0) Sort<1>(axis, emax, dispatcher);
+    if (dmin > 0) Sort<1>(axis, emin, dispatcher);
+    if (dmax < 0) Sort<-1>(axis, emax, dispatcher);
   }
 }
 
@@ -127,84 +127,35 @@ void Broadphase::RemovePair(Handle* a, Handle* b, btDispatcher* dispatcher) {
   if (m_userPairCallback) m_userPairCallback->removeOverlappingPair(a, b, dispatcher);
 }
 
-void Broadphase::MinDown(int axis, unsigned edge) {
-  Edge* edges = m_pEdges[axis];
+template <int kStep>
+void Broadphase::Sort(int axis, unsigned edge, btDispatcher* dispatcher) {
+  Edge* const edges = m_pEdges[axis];
   const Edge moving = edges[edge];
   Handle* self = getHandle(moving.m_handle);
-  unsigned i = edge;
-  for (; moving.m_pos < edges[i - 1].m_pos; --i) {
-    const Edge& passed = edges[i - 1];
+  const bool isMax = moving.IsMax() != 0;
+  // Growing (a min edge down, a max edge up) only adds pairs; shrinking only removes them.
+  const bool grows = (kStep < 0) != isMax;
+  Edge* at = edges + edge;
+  for (;;) {
+    const Edge& passed = at[kStep];
+    const bool passes =
+        kStep < 0 ? moving.m_pos < passed.m_pos : passed.m_handle != 0 && moving.m_pos >= passed.m_pos;
+    if (!passes) break;
     Handle* other = getHandle(passed.m_handle);
-    if (passed.IsMax()) {
-      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) AddPair(self, other);
-      ++other->m_maxEdges[axis];
-    } else {
-      ++other->m_minEdges[axis];
+    const bool passedMax = passed.IsMax() != 0;
+    if (passedMax != isMax && testOverlap2D(self, other, Other1(axis), Other2(axis))) {
+      if (grows) {
+        AddPair(self, other);
+      } else {
+        RemovePair(self, other, dispatcher);
+      }
     }
-    edges[i] = passed;
+    (passedMax ? other->m_maxEdges : other->m_minEdges)[axis] -= kStep;
+    *at = passed;
+    at += kStep;
   }
-  edges[i] = moving;
-  self->m_minEdges[axis] = i;
-}
-
-void Broadphase::MinUp(int axis, unsigned edge, btDispatcher* dispatcher) {
-  Edge* edges = m_pEdges[axis];
-  const Edge moving = edges[edge];
-  Handle* self = getHandle(moving.m_handle);
-  unsigned i = edge;
-  for (; edges[i + 1].m_handle != 0 && moving.m_pos >= edges[i + 1].m_pos; ++i) {
-    const Edge& passed = edges[i + 1];
-    Handle* other = getHandle(passed.m_handle);
-    if (passed.IsMax()) {
-      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) RemovePair(self, other, dispatcher);
-      --other->m_maxEdges[axis];
-    } else {
-      --other->m_minEdges[axis];
-    }
-    edges[i] = passed;
-  }
-  edges[i] = moving;
-  self->m_minEdges[axis] = i;
-}
-
-void Broadphase::MaxDown(int axis, unsigned edge, btDispatcher* dispatcher) {
-  Edge* edges = m_pEdges[axis];
-  const Edge moving = edges[edge];
-  Handle* self = getHandle(moving.m_handle);
-  unsigned i = edge;
-  for (; moving.m_pos < edges[i - 1].m_pos; --i) {
-    const Edge& passed = edges[i - 1];
-    Handle* other = getHandle(passed.m_handle);
-    if (!passed.IsMax()) {
-      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) RemovePair(self, other, dispatcher);
-      ++other->m_minEdges[axis];
-    } else {
-      ++other->m_maxEdges[axis];
-    }
-    edges[i] = passed;
-  }
-  edges[i] = moving;
-  self->m_maxEdges[axis] = i;
-}
-
-void Broadphase::MaxUp(int axis, unsigned edge) {
-  Edge* edges = m_pEdges[axis];
-  const Edge moving = edges[edge];
-  Handle* self = getHandle(moving.m_handle);
-  unsigned i = edge;
-  for (; edges[i + 1].m_handle != 0 && moving.m_pos >= edges[i + 1].m_pos; ++i) {
-    const Edge& passed = edges[i + 1];
-    Handle* other = getHandle(passed.m_handle);
-    if (!passed.IsMax()) {
-      if (testOverlap2D(self, other, Other1(axis), Other2(axis))) AddPair(self, other);
-      --other->m_minEdges[axis];
-    } else {
-      --other->m_maxEdges[axis];
-    }
-    edges[i] = passed;
-  }
-  edges[i] = moving;
-  self->m_maxEdges[axis] = i;
+  *at = moving;
+  (isMax ? self->m_maxEdges : self->m_minEdges)[axis] = static_cast<unsigned>(at - edges);
 }
 
 }  // namespace gf

@@ -31,12 +31,11 @@ class Broadphase : public btAxisSweep3Internal<unsigned> {
   void Move(int axis, unsigned i, unsigned up);
   // Moves the edges [from, to) of an axis down by `by` places, keeping their proxies' indices.
   void Shift(int axis, unsigned from, unsigned to, unsigned by);
-  // Bullet's four sorts of a moved edge, adding or removing the pairs it meets in Bullet's order;
-  // the edges it passes step aside into its place one by one instead of being swapped with it.
-  void MinDown(int axis, unsigned edge);
-  void MinUp(int axis, unsigned edge, btDispatcher* dispatcher);
-  void MaxDown(int axis, unsigned edge, btDispatcher* dispatcher);
-  void MaxUp(int axis, unsigned edge);
+  // Bullet's sort of a moved edge down (kStep −1) or up (+1) its axis, adding or removing the pairs
+  // it meets in Bullet's order; the edges it passes step aside into its place one by one instead of
+  // being swapped with it.
+  template <int kStep>
+  void Sort(int axis, unsigned edge, btDispatcher* dispatcher);
   // The two other axes, for the overlap test of a sort along `axis`, in Bullet's order.
   static int Other1(int axis) { return (1 << axis) & 3; }
   static int Other2(int axis) { return (1 << Other1(axis)) & 3; }
