@@ -49,7 +49,10 @@ class Spawner {
   std::uniform_real_distribution<float> y_{kOutY + 1.0f, kTopY + 1.0f};
 };
 
-// Plain Bullet set up as the game's world.
+// Plain Bullet set up as the game's world: the same pools and sweep-and-prune bounds, but Bullet's
+// own world, broadphase and collision algorithms as its library ships them. The yardstick stays
+// what Bullet alone costs on the scene; the game's shortcuts around Bullet (ConvexShortcuts,
+// Broadphase, DynamicsWorld) are part of what BM_TowerFrame measures against it.
 struct RawWorld {
   btDefaultCollisionConstructionInfo info = [] {
     btDefaultCollisionConstructionInfo i;

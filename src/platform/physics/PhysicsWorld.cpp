@@ -7,7 +7,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactEvents.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/Broadphase.h"
 #include "platform/physics/ConvexShortcuts.h"
+#include "platform/physics/DynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -82,10 +84,10 @@ struct PhysicsWorld::Impl {
   // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
   PairCache pairCache;
   std::unique_ptr<btBroadphaseInterface> broadphase{
-      new bt32BitAxisSweep3(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), &pairCache, true)};
+      new Broadphase(kWorldMin, kWorldMax, static_cast<unsigned>(kMaxBodies), &pairCache)};
   std::unique_ptr<btConstraintSolver> solver{new PresizedSolver};
   std::unique_ptr<btDiscreteDynamicsWorld> world{
-      new btDiscreteDynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
+      new DynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
   std::vector<Collider*> colliders;
   // Attached but not yet in Bullet: see EnterWaiting.
   std::vector<Collider*> waiting;

@@ -1,0 +1,25 @@
+// Bullet's discrete world, spared two kinds of work per moving body and step that cannot change
+// what the game's bodies do:
+// - damping: Bullet scales every moving body's speeds by two powers of (1 − damping) a step; with
+//   no damping the factor is exactly one, so a body without damping is left as it is;
+// - the pose prediction for continuous collision: before each step Bullet predicts every moving
+//   body's next pose to sweep the fast ones; unless some body sets a swept-sphere threshold (no
+//   game body does) the prediction, a third of the pose integration's cost, is skipped and only
+//   its reset of the hit fraction kept.
+// Private to the physics sources.
+#pragma once
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace gf {
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
+  void createPredictiveContacts(btScalar timeStep) override;
+};
+
+}  // namespace gf
