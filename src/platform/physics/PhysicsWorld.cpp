@@ -275,6 +275,9 @@ void PhysicsWorld::Detach(Collider& c) {
 void PhysicsWorld::Refresh(Collider& c) {
   if (!c.simulated()) return;
   Impl& im = *impl_;
+  // The newest waiting body would enter only to leave again at once; Bullet ends up as it was
+  // before either (it was the last body and proxy, its pairs all go), so it skips both sweeps.
+  if (!im.waiting.empty() && im.waiting.back() == &c) im.waiting.pop_back();
   im.EnterWaiting();
   if (c.body_->isInWorld()) im.RemoveBody(*c.body_);
   Configure(c);
