@@ -151,9 +151,12 @@ const glm::mat4& Transform::localToWorld() const {
     local[2] *= localScale_.z;
     local[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_) {
+      // Summed into a local: the parent's matrix cannot alias it, so no overlap checks.
       const glm::mat4& p = parent_->localToWorld();
-      for (int c = 0; c < 3; ++c) world_[c] = p[0] * local[c].x + p[1] * local[c].y + p[2] * local[c].z;
-      world_[3] = p[0] * local[3].x + p[1] * local[3].y + p[2] * local[3].z + p[3];
+      glm::mat4 world;
+      for (int c = 0; c < 3; ++c) world[c] = p[0] * local[c].x + p[1] * local[c].y + p[2] * local[c].z;
+      world[3] = p[0] * local[3].x + p[1] * local[3].y + p[2] * local[3].z + p[3];
+      world_ = world;
     } else {
       world_ = local;
     }
