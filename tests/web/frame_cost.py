@@ -55,7 +55,7 @@ def print_profile(profile, out):
 
 
 def browser_run(a):
-    server, address = bt.start_server(a.site)
+    server, address = bt.start_server(a.site, isolated=True)  # a clock of 5 µs steps, not 100
     profile_dir = tempfile.mkdtemp(prefix="gearfall-chromium-")
     size = tuple(int(v) for v in a.size.split("x"))
     browser = Browser(shutil.which("chromium") or "/usr/bin/chromium", profile_dir, size)
