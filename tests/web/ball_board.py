@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The board frame_cost.py is usually measured on, as a save to import: the standard full board
-(bench/full_board.py) with only the twelve cells around the start gear kept, its four income
-gears and eight ball gears, so that about 150 to 200 balls are in play.
+(bench/full_board.py) with only the fourteen cells nearest the start gear kept, its four income
+gears and ten ball gears, so that about 200 balls are in play.
 Usage: ball_board.py OUT"""
 import json
 import pathlib
@@ -10,7 +10,8 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "bench"))
 import full_board  # noqa: E402
 
-KEPT = {(1, 1), (3, 1), (2, 0), (2, 2), (0, 1), (4, 1), (1, 0), (3, 0), (1, 2), (3, 2), (2, 3), (0, 0)}
+KEPT = {(1, 1), (3, 1), (2, 0), (2, 2), (0, 1), (4, 1), (1, 0), (3, 0), (1, 2), (3, 2), (2, 3), (0, 0),
+        (4, 0), (0, 2)}
 
 
 def ball_board():
