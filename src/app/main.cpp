@@ -116,9 +116,11 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 
 std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
 #ifdef __EMSCRIPTEN__
-  // The page is the window: its canvas gives the size, and it runs until the tab closes.
+  // The page is the window: its canvas gives the size, and it runs until the tab closes. Headless,
+  // it plays as the desktop's headless run does: at the fixed frame time, drawing nothing.
   (void)size;
-  return gf::WebHost::Create(o.dtGiven ? std::optional<float>(o.dt) : std::nullopt);
+  const bool fixed = o.dtGiven || o.headless;
+  return gf::WebHost::Create(fixed ? std::optional<float>(o.dt) : std::nullopt, !o.headless);
 #else
   if (o.headless) {
     gf::HeadlessHostOptions h;

@@ -5,9 +5,11 @@ frame's cost without its drawing (issuing WebGL calls; the desktop run draws not
 the wait for the next animation frame. Both play every frame as DT seconds, so they step the same
 simulation the same number of times a frame, and both summarise their frames with the game's own
 --stats record: the median frame less the median drawing, after WARM seconds of play that fill
-the board with balls alike, over the next SECONDS of game time.
+the board with balls alike, over the next SECONDS of game time. The page is opened headless (it
+draws nothing, as the desktop run) unless --draw: SwiftShader's drawing then runs beside the
+page's game work and slows it.
 Usage: frame_cost.py SITE_DIR SAVE_JSON [--native BINARY] [--dt S] [--warm S] [--seconds S]
-                     [--size WxH] [--profile FILE.cpuprofile]"""
+                     [--size WxH] [--draw] [--profile FILE.cpuprofile]"""
 import argparse
 import collections
 import json
@@ -67,7 +69,8 @@ def browser_run(a):
         error = page.evaluate(f"Module.ccall('gearfall_import_save', 'string', ['string'], [{text}])")
         assert not error, error
         page.evaluate("new Promise(done => Module.gearfallSyncSave(true, done))")
-        page.navigate(f"http://{address}/?dt={a.dt}&stats=/stats.json&stats-skip={a.warm}")
+        drawing = "" if a.draw else "&headless"
+        page.navigate(f"http://{address}/?dt={a.dt}&stats=/stats.json&stats-skip={a.warm}{drawing}")
         page.wait_for("game state: Battle", 120)
         while costs(page)[3] < a.warm:
             browser.pump(1)
@@ -158,6 +161,9 @@ def main():
     parser.add_argument("--warm", type=float, default=60, help="simulated seconds played before measuring")
     parser.add_argument("--seconds", type=float, default=30, help="simulated seconds measured")
     parser.add_argument("--size", default="540x960", help="window size; SwiftShader draws small ones faster")
+    parser.add_argument("--draw", action="store_true",
+                        help="the page draws its frames (the drawing left out of the work); by default it "
+                             "draws nothing, as the desktop run, so no software renderer runs beside either")
     parser.add_argument("--profile", help="also write a Chromium CPU profile of the measured seconds")
     a = parser.parse_args()
     web, native = browser_run(a)

@@ -149,7 +149,7 @@ EMSCRIPTEN_KEEPALIVE const char* gearfall_target(const char* kind, const char* w
 
 }  // extern "C"
 
-std::unique_ptr<WebHost> WebHost::Create(std::optional<float> fixedFrameTime) {
+std::unique_ptr<WebHost> WebHost::Create(std::optional<float> fixedFrameTime, bool draw) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -163,7 +163,7 @@ std::unique_ptr<WebHost> WebHost::Create(std::optional<float> fixedFrameTime) {
     log::Error("This browser offers no WebGL 2; the game cannot draw");
     return nullptr;
   }
-  auto renderer = Renderer::CreateGl();
+  auto renderer = draw ? Renderer::CreateGl() : Renderer::CreateNull();
   if (!renderer) {
     log::Error("Cannot draw in the page: the WebGL 2 renderer did not start");
     return nullptr;

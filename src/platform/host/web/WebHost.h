@@ -26,9 +26,9 @@ class WebHost final : public Host {
   static constexpr const char* kSaveFolder = "/save";
 
   // nullptr (and an error line) when the browser gives no WebGL 2 context. With fixedFrameTime
-  // every animation frame plays that many seconds, whatever time passed: for measuring the page
-  // against a headless run of the same frame time.
-  static std::unique_ptr<WebHost> Create(std::optional<float> fixedFrameTime = std::nullopt);
+  // every animation frame plays that many seconds, whatever time passed, and without draw the
+  // frames draw nothing: for measuring the page against a headless run of the same frame time.
+  static std::unique_ptr<WebHost> Create(std::optional<float> fixedFrameTime = std::nullopt, bool draw = true);
   ~WebHost() override;
 
   bool PollEvents(std::vector<bool>& focusChanges) override;
