@@ -44,6 +44,7 @@ struct Options {
   std::optional<int64_t> frames;
   std::optional<double> seconds;
   float dt = 1.0f / 60.0f;
+  bool dtGiven = false;  // the page then plays every animation frame as dt seconds
   std::string size = "540x960";
   SaveCommandOptions saveCommand;  // --save-dir and the save subcommands'
   std::optional<uint64_t> seed;
@@ -115,9 +116,11 @@ bool ParseSize(const std::string& text, glm::ivec2& out) {
 
 std::unique_ptr<gf::Host> MakeHost(const Options& o, glm::ivec2 size) {
 #ifdef __EMSCRIPTEN__
-  // The page is the window: its canvas gives the size, and it runs until the tab closes.
-  (void)o, (void)size;
-  return gf::WebHost::Create();
+  // The page is the window: its canvas gives the size, and it runs until the tab closes. Headless,
+  // it plays as the desktop's headless run does: at the fixed frame time, drawing nothing.
+  (void)size;
+  const bool fixed = o.dtGiven || o.headless;
+  return gf::WebHost::Create(fixed ? std::optional<float>(o.dt) : std::nullopt, !o.headless);
 #else
   if (o.headless) {
     gf::HeadlessHostOptions h;
@@ -218,7 +221,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seconds", o.seconds,
                  "Seconds to run, then quit: game time when headless, real time in a window")
       ->check(CLI::Validator(CheckRunSeconds, "SECONDS"));
-  cli.add_option("--dt", o.dt, "Headless frame time in seconds")->check(CLI::Range(0.0001f, 0.3333f));
+  cli.add_option("--dt", o.dt, "Headless frame time in seconds (in the page: every frame's, for measuring)")
+      ->check(CLI::Range(0.0001f, 0.3333f));
   cli.add_option("--size", o.size, "Window or frame size WxH")->capture_default_str();
   cli.add_option("--save-dir", o.saveCommand.saveDir, "Folder of the save (default: the platform's)");
   cli.add_option("--seed", o.seed, "Seed of the random generator");
@@ -258,6 +262,7 @@ int main(int argc, char** argv) {
   }
 
   CLI11_PARSE(cli, argc, argv);
+  o.dtGiven = cli.count("--dt") > 0;
   gf::log::Level level = gf::log::Level::Info;
   gf::log::ParseLevel(o.logLevel, level);
   gf::log::SetLevel(level);

@@ -84,10 +84,10 @@ def wait_until(check, timeout, what, page):
     raise AssertionError(f"{what} within {timeout} s")
 
 
-def start_server(site, host=None):
+def start_server(site, host=None, isolated=False):
     """The server and the address it prints; with a host of 0.0.0.0 the address it prints for
-    other devices, None when it knows none."""
-    extra = ["--host", host] if host else []
+    other devices, None when it knows none. isolated: the page is cross-origin isolated."""
+    extra = (["--host", host] if host else []) + (["--isolated"] if isolated else [])
     server = subprocess.Popen([str(HERE.parent.parent / "scripts" / "serve-web"), str(site), "--port", "0", *extra],
                               stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline()

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Measures the game work per physics step on a saved board, in headless Chromium and, with
 --native, in the desktop program run headless on the same save, side by side. Game work is a
-frame's cost without its drawing (issuing WebGL calls) and without the wait for the next
-animation frame. Both runs play WARM seconds of simulation first, so the board fills with balls
-alike, then measure the next SECONDS.
-Usage: frame_cost.py SITE_DIR SAVE_JSON [--native BINARY] [--warm S] [--seconds S] [--size WxH]
-                     [--profile FILE.cpuprofile]"""
+frame's cost without its drawing (issuing WebGL calls; the desktop run draws nothing) and without
+the wait for the next animation frame. Both play every frame as DT seconds, so they step the same
+simulation the same number of times a frame, and both summarise their frames with the game's own
+--stats record: the median frame less the median drawing, after WARM seconds of play that fill
+the board with balls alike, over the next SECONDS of game time. The page is opened headless (it
+draws nothing, as the desktop run) unless --draw: SwiftShader's drawing then runs beside the
+page's game work and slows it.
+Usage: frame_cost.py SITE_DIR SAVE_JSON [--native BINARY] [--dt S] [--warm S] [--seconds S]
+                     [--size WxH] [--draw] [--profile FILE.cpuprofile]"""
 import argparse
 import collections
 import json
@@ -32,6 +36,12 @@ def costs(page):
     return int(words[0]), *(float(w) for w in words[1:])
 
 
+def work(stats, dt):
+    """(game work in ms per physics step, live balls) from a --stats summary of dt-second frames."""
+    steps = min(dt, 5 * STEP) / STEP
+    return (stats["frame_ms"]["median"] - stats["render_ms"]["median"]) / steps, stats["live_balls"]["median"]
+
+
 def print_profile(profile, out):
     """Writes the CPU profile and prints the functions with the most samples of their own."""
     out.write_text(json.dumps(profile))
@@ -47,7 +57,7 @@ def print_profile(profile, out):
 
 
 def browser_run(a):
-    server, address = bt.start_server(a.site)
+    server, address = bt.start_server(a.site, isolated=True)  # a clock of 5 µs steps, not 100
     profile_dir = tempfile.mkdtemp(prefix="gearfall-chromium-")
     size = tuple(int(v) for v in a.size.split("x"))
     browser = Browser(shutil.which("chromium") or "/usr/bin/chromium", profile_dir, size)
@@ -59,20 +69,22 @@ def browser_run(a):
         error = page.evaluate(f"Module.ccall('gearfall_import_save', 'string', ['string'], [{text}])")
         assert not error, error
         page.evaluate("new Promise(done => Module.gearfallSyncSave(true, done))")
-        page.navigate(f"http://{address}/")
+        drawing = "" if a.draw else "&headless"
+        page.navigate(f"http://{address}/?dt={a.dt}&stats=/stats.json&stats-skip={a.warm}{drawing}")
         page.wait_for("game state: Battle", 120)
         while costs(page)[3] < a.warm:
             browser.pump(1)
+        native = NativeRuns(a)
         if a.profile:
             browser.send("Profiler.enable", session=page.session)
             browser.send("Profiler.setSamplingInterval", {"interval": 200}, page.session)
             browser.send("Profiler.start", session=page.session)
-        before = costs(page)  # a few seconds for the frame time the desktop program plays at
-        browser.pump(5)
         start, started = costs(page), time.monotonic()
-        native = NativeRuns(a, (start[3] - before[3]) / max(start[0] - before[0], 1))
-        browser.pump(a.seconds)
-        end = costs(page)
+        while costs(page)[3] < a.warm + a.seconds:
+            browser.pump(1)
+        end, ended = costs(page), time.monotonic()
+        assert page.evaluate("Module.ccall('gearfall_write_stats', 'number', ['string'], ['/stats.json'])") == 1
+        stats = json.loads(page.evaluate("FS.readFile('/stats.json', {encoding: 'utf8'})"))
         native.stop()
         if a.profile:
             print_profile(browser.send("Profiler.stop", session=page.session, timeout=120)["profile"],
@@ -85,18 +97,21 @@ def browser_run(a):
         shutil.rmtree(profile_dir, ignore_errors=True)
     frames, ms, render, simulated = (e - s for e, s in zip(end, start))
     steps = simulated / STEP
-    print(f"browser: {frames / (time.monotonic() - started):5.1f} frames/s, {steps / frames:4.2f} steps a frame, "
-          f"frame {ms / frames:6.2f} ms (drawing {render / frames:5.2f}), colliders {bodies}, memory {memory:.0f} MiB, "
-          f"game work {(ms - render) / steps:6.3f} ms per physics step", flush=True)
-    return (ms - render) / steps, native.result()
+    web, balls = work(stats, a.dt)
+    print(f"browser: {frames / (ended - started):5.1f} frames/s, {steps / frames:4.2f} steps a frame, "
+          f"frame {stats['frame_ms']['median']:6.3f} ms (drawing {stats['render_ms']['median']:5.3f}, "
+          f"physics {stats['physics_step_ms']['median']:5.3f} ms a frame), {balls:.0f} live balls, colliders {bodies}, "
+          f"memory {memory:.0f} MiB, game work {web:6.3f} ms per physics step "
+          f"(mean {(ms - render) / steps:6.3f})", flush=True)
+    return web, native.result()
 
 
 class NativeRuns:
     """The desktop program on the same save, headless at the page's frame time, run again and
     again while the page is measured, so that both meet the same load on the machine."""
 
-    def __init__(self, a, dt):
-        self.a, self.dt, self.works, self.balls = a, dt, [], []
+    def __init__(self, a):
+        self.a, self.runs = a, []
         self.stopping = threading.Event()
         self.thread = threading.Thread(target=self.run, daemon=True)
         if a.native:
@@ -112,13 +127,11 @@ class NativeRuns:
             subprocess.run([a.native, "save", "import", a.save, "--save-dir", folder], check=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             stats = pathlib.Path(folder) / "stats.json"
-            subprocess.run([a.native, "--headless", "--dt", f"{self.dt:.4f}", "--seconds", str(a.warm + a.seconds),
+            subprocess.run([a.native, "--headless", "--dt", str(a.dt), "--seconds", str(a.warm + a.seconds),
                             "--stats", str(stats), "--stats-skip", str(a.warm), "--save-dir", folder,
                             "--log-level", "warn"], check=True)
             s = json.loads(stats.read_text())
-        steps = min(self.dt, 5 * STEP) / STEP
-        self.works.append((s["frame_ms"]["median"] - s["render_ms"]["median"]) / steps)
-        self.balls.append(s["live_balls"]["median"])
+        self.runs.append((work(s, a.dt), s["physics_step_ms"]["median"]))
 
     def stop(self):
         self.stopping.set()
@@ -128,12 +141,15 @@ class NativeRuns:
     def result(self):
         if not self.a.native:
             return None
-        if not self.works:
+        if not self.runs:
             self.once()
-        work = statistics.median(self.works)
-        print(f"native:  {min(self.dt, 5 * STEP) / STEP:4.2f} steps a frame, {statistics.median(self.balls):.0f} live balls, "
-              f"game work {work:6.3f} ms per physics step (median of {len(self.works)} runs beside the page)")
-        return work
+        native = statistics.median(w for (w, _), _ in self.runs)
+        balls = statistics.median(b for (_, b), _ in self.runs)
+        physics = statistics.median(p for _, p in self.runs)
+        print(f"native:  {min(self.a.dt, 5 * STEP) / STEP:4.2f} steps a frame, physics {physics:5.3f} ms a frame, "
+              f"{balls:.0f} live balls, game work {native:6.3f} ms per physics step "
+              f"(median of {len(self.runs)} runs beside the page)")
+        return native
 
 
 def main():
@@ -141,9 +157,13 @@ def main():
     parser.add_argument("site")
     parser.add_argument("save")
     parser.add_argument("--native", help="the desktop program, to measure the same save beside the page")
+    parser.add_argument("--dt", type=float, default=0.06, help="seconds every frame plays, on both sides")
     parser.add_argument("--warm", type=float, default=60, help="simulated seconds played before measuring")
-    parser.add_argument("--seconds", type=float, default=30, help="seconds measured")
+    parser.add_argument("--seconds", type=float, default=30, help="simulated seconds measured")
     parser.add_argument("--size", default="540x960", help="window size; SwiftShader draws small ones faster")
+    parser.add_argument("--draw", action="store_true",
+                        help="the page draws its frames (the drawing left out of the work); by default it "
+                             "draws nothing, as the desktop run, so no software renderer runs beside either")
     parser.add_argument("--profile", help="also write a Chromium CPU profile of the measured seconds")
     a = parser.parse_args()
     web, native = browser_run(a)

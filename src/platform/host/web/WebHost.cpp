@@ -1,6 +1,7 @@
 #include "platform/host/web/WebHost.h"
 
 #include "platform/Application.h"
+#include "platform/FrameStats.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -123,6 +124,10 @@ EMSCRIPTEN_KEEPALIVE const char* gearfall_frame_costs() {
 }
 EMSCRIPTEN_KEEPALIVE int gearfall_frames() { return costs.frames; }
 
+// Writes the summary of the frames recorded since the page started with ?stats (FrameStats) to
+// path in the page's file system; 1 when written.
+EMSCRIPTEN_KEEPALIVE int gearfall_write_stats(const char* path) { return frame_stats::Write(path) ? 1 : 0; }
+
 EMSCRIPTEN_KEEPALIVE int gearfall_physics_bodies() { return int(PhysicsWorld::Get().bodyCount()); }
 
 // The page is being closed or left (pagehide, beforeunload; WebHost.pre.js): the game saves
@@ -144,7 +149,7 @@ EMSCRIPTEN_KEEPALIVE const char* gearfall_target(const char* kind, const char* w
 
 }  // extern "C"
 
-std::unique_ptr<WebHost> WebHost::Create() {
+std::unique_ptr<WebHost> WebHost::Create(std::optional<float> fixedFrameTime, bool draw) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -158,12 +163,12 @@ std::unique_ptr<WebHost> WebHost::Create() {
     log::Error("This browser offers no WebGL 2; the game cannot draw");
     return nullptr;
   }
-  auto renderer = Renderer::CreateGl();
+  auto renderer = draw ? Renderer::CreateGl() : Renderer::CreateNull();
   if (!renderer) {
     log::Error("Cannot draw in the page: the WebGL 2 renderer did not start");
     return nullptr;
   }
-  return std::unique_ptr<WebHost>(new WebHost(std::move(renderer)));
+  return std::unique_ptr<WebHost>(new WebHost(std::move(renderer), fixedFrameTime));
 }
 
 WebHost* WebHost::current_ = nullptr;
@@ -180,7 +185,8 @@ void WebHost::PageClosing() {
   if (current_) current_->RunHiddenFrame("The page is closing: the game saves");
 }
 
-WebHost::WebHost(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+WebHost::WebHost(std::unique_ptr<Renderer> renderer, std::optional<float> fixedFrameTime)
+    : renderer_(std::move(renderer)), fixedFrameTime_(fixedFrameTime) {
   current_ = this;
   // The page's data holds the assets and the pictures made at build time.
   resources::SetRoot("/assets");
@@ -249,7 +255,7 @@ float WebHost::FrameTime() {
   const double now = emscripten_get_now();
   const double seconds = (now - lastFrame_) / 1000.0;
   lastFrame_ = now;
-  return float(seconds);
+  return fixedFrameTime_.value_or(float(seconds));
 }
 
 void WebHost::Render() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gf {
@@ -24,8 +25,10 @@ class WebHost final : public Host {
   // The save folder, mounted on IndexedDB before the game starts.
   static constexpr const char* kSaveFolder = "/save";
 
-  // nullptr (and an error line) when the browser gives no WebGL 2 context.
-  static std::unique_ptr<WebHost> Create();
+  // nullptr (and an error line) when the browser gives no WebGL 2 context. With fixedFrameTime
+  // every animation frame plays that many seconds, whatever time passed, and without draw the
+  // frames draw nothing: for measuring the page against a headless run of the same frame time.
+  static std::unique_ptr<WebHost> Create(std::optional<float> fixedFrameTime = std::nullopt, bool draw = true);
   ~WebHost() override;
 
   bool PollEvents(std::vector<bool>& focusChanges) override;
@@ -60,7 +63,7 @@ class WebHost final : public Host {
   static void ResumeFrames();
 
  private:
-  explicit WebHost(std::unique_ptr<Renderer> renderer);
+  WebHost(std::unique_ptr<Renderer> renderer, std::optional<float> fixedFrameTime);
   glm::ivec2 DrawableSize();
   void StepFrame();
   static void StepFrameThunk(void* host);
@@ -73,6 +76,7 @@ class WebHost final : public Host {
   bool sizeStale_ = false;
   int framesSinceSize_ = 0;
   double lastFrame_ = 0;  // milliseconds, from emscripten_get_now
+  std::optional<float> fixedFrameTime_;
   bool focused_ = true;
   bool stopped_ = false;
   static WebHost* current_;

@@ -3,6 +3,7 @@
 // copy in localStorage, which the next visit puts back.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  gearfallWatchFileChanges();
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('gearfall-save');
@@ -16,8 +17,21 @@ Module.preRun.push(function () {
   if (Module.gearfallScript) FS.writeFile('/script.txt', Module.gearfallScript);
 });
 
-// closing: the signature of the folder the closing page last kept.
-var gearfallSave = {signature: '', busy: false, again: false, waiting: [], closing: ''};
+// closing: the signature of the folder the closing page last kept; touched: a file may have
+// changed since the folder was last looked at.
+var gearfallSave = {signature: '', busy: false, again: false, waiting: [], closing: '', touched: true};
+
+// Every change to a file or folder goes through one of these calls: noting them spares the frames
+// a look at the save folder while nothing was written.
+function gearfallWatchFileChanges() {
+  ['write', 'truncate', 'mknod', 'rename', 'unlink', 'mkdir', 'rmdir', 'utime'].forEach(function (name) {
+    var call = FS[name];
+    FS[name] = function () {
+      gearfallSave.touched = true;
+      return call.apply(FS, arguments);
+    };
+  });
+}
 
 // The paths in the save folder, as IndexedDB keys them.
 function gearfallSaveFiles() {
@@ -41,8 +55,14 @@ function gearfallSaveSignature() {
 
 // Writes the save folder to IndexedDB when it changed (or always, with force); one write at a
 // time, and a change made during a write is written after it. done runs once all is written.
+// The folder is looked at only after a file call that may have changed it.
 Module.gearfallSyncSave = function (force, done) {
   if (done) gearfallSave.waiting.push(done);
+  if (!force && !gearfallSave.touched) {
+    if (!gearfallSave.busy) gearfallSaveDone();
+    return;
+  }
+  gearfallSave.touched = false;
   var signature = gearfallSaveSignature();
   var changed = force || signature !== gearfallSave.signature;
   if (gearfallSave.busy) {
