@@ -60,7 +60,8 @@ class GameObject {
       if constexpr (std::is_final_v<T>) {
         // Nothing derives from a final type: its exact type decides, without a cast per component
         // (a ball's contacts look its proxy up so).
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
       } else if (auto* t = dynamic_cast<T*>(c.get())) {
         return t;
       }
