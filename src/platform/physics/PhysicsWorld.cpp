@@ -3,13 +3,13 @@
 #include "platform/FrameStats.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/physics/Broadphase.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactEvents.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/Broadphase.h"
 #include "platform/physics/ConvexShortcuts.h"
 #include "platform/physics/DynamicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
 
