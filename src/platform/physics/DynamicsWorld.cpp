@@ -1,5 +1,6 @@
 #include "platform/physics/DynamicsWorld.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace gf {
@@ -9,7 +10,13 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
     btRigidBody& body = *m_nonStaticRigidBodies[i];
     if (body.isStaticOrKinematicObject()) continue;
     if (body.getLinearDamping() != 0.0f || body.getAngularDamping() != 0.0f) body.applyDamping(timeStep);
-    body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    if (body.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      // Bullet's own first step of the prediction, which is all a sphere's bounds read.
+      body.getInterpolationWorldTransform().setOrigin(body.getWorldTransform().getOrigin() +
+                                                      body.getLinearVelocity() * timeStep);
+    } else {
+      body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    }
   }
 }
 
