@@ -7,9 +7,10 @@ simulation the same number of times a frame, and both summarise their frames wit
 --stats record: the median frame less the median drawing, after WARM seconds of play that fill
 the board with balls alike, over the next SECONDS of game time. The page is opened headless
 unless --draw: as the desktop run, it draws nothing and plays its frames back to back (a frame
-that comes after an idle wait for the next animation frame finds the caches cold and costs
-about 1.7 times as much, in the desktop program as in the page). With --draw the page waits for
-its animation frames and SwiftShader's drawing runs beside its game work: both slow it.
+that comes after an idle wait for the next animation frame finds the caches cold: it costs 1.7
+to 1.9 times as much in the page, 1.2 to 1.9 in the desktop program made to sleep as long).
+With --draw the page waits for its animation frames and SwiftShader's drawing runs beside its
+game work: both slow it.
 Usage: frame_cost.py SITE_DIR SAVE_JSON [--native BINARY] [--dt S] [--warm S] [--seconds S]
                      [--size WxH] [--draw] [--profile FILE.cpuprofile]"""
 import argparse

@@ -27,7 +27,7 @@ class WebHost final : public Host {
   static constexpr const char* kSaveFolder = "/save";
 
   // nullptr (and an error line) when the browser gives no WebGL 2 context. With fixedFrameTime
-  // every animation frame plays that many seconds, whatever time passed, and without draw the
+  // every frame plays that many seconds, whatever time passed, and without draw the
   // frames draw nothing and follow one another at once, yielding to the browser between them,
   // as the desktop's headless frames do: for measuring the page against a headless run of the
   // same frame time. (A frame that waits out the rest of an animation frame idle meets cold
