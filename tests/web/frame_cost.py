@@ -5,9 +5,12 @@ frame's cost without its drawing (issuing WebGL calls; the desktop run draws not
 the wait for the next animation frame. Both play every frame as DT seconds, so they step the same
 simulation the same number of times a frame, and both summarise their frames with the game's own
 --stats record: the median frame less the median drawing, after WARM seconds of play that fill
-the board with balls alike, over the next SECONDS of game time. The page is opened headless (it
-draws nothing, as the desktop run) unless --draw: SwiftShader's drawing then runs beside the
-page's game work and slows it.
+the board with balls alike, over the next SECONDS of game time. The page is opened headless
+unless --draw: as the desktop run, it draws nothing and plays its frames back to back (a frame
+that comes after an idle wait for the next animation frame finds the caches cold: it costs 1.7
+to 1.9 times as much in the page, 1.2 to 1.9 in the desktop program made to sleep as long).
+With --draw the page waits for its animation frames and SwiftShader's drawing runs beside its
+game work: both slow it.
 Usage: frame_cost.py SITE_DIR SAVE_JSON [--native BINARY] [--dt S] [--warm S] [--seconds S]
                      [--size WxH] [--draw] [--profile FILE.cpuprofile]"""
 import argparse
@@ -73,7 +76,7 @@ def browser_run(a):
         page.navigate(f"http://{address}/?dt={a.dt}&stats=/stats.json&stats-skip={a.warm}{drawing}")
         page.wait_for("game state: Battle", 120)
         while costs(page)[3] < a.warm:
-            browser.pump(1)
+            browser.pump(0.1)
         native = NativeRuns(a)
         if a.profile:
             browser.send("Profiler.enable", session=page.session)
@@ -81,7 +84,7 @@ def browser_run(a):
             browser.send("Profiler.start", session=page.session)
         start, started = costs(page), time.monotonic()
         while costs(page)[3] < a.warm + a.seconds:
-            browser.pump(1)
+            browser.pump(0.1)
         end, ended = costs(page), time.monotonic()
         assert page.evaluate("Module.ccall('gearfall_write_stats', 'number', ['string'], ['/stats.json'])") == 1
         stats = json.loads(page.evaluate("FS.readFile('/stats.json', {encoding: 'utf8'})"))
@@ -162,8 +165,9 @@ def main():
     parser.add_argument("--seconds", type=float, default=30, help="simulated seconds measured")
     parser.add_argument("--size", default="540x960", help="window size; SwiftShader draws small ones faster")
     parser.add_argument("--draw", action="store_true",
-                        help="the page draws its frames (the drawing left out of the work); by default it "
-                             "draws nothing, as the desktop run, so no software renderer runs beside either")
+                        help="the page draws its frames, one an animation frame (the drawing left out of the "
+                             "work); by default it draws nothing and plays its frames back to back, as the "
+                             "desktop run, so no software renderer or idle wait comes between either's frames")
     parser.add_argument("--profile", help="also write a Chromium CPU profile of the measured seconds")
     a = parser.parse_args()
     web, native = browser_run(a)

@@ -168,7 +168,7 @@ std::unique_ptr<WebHost> WebHost::Create(std::optional<float> fixedFrameTime, bo
     log::Error("Cannot draw in the page: the WebGL 2 renderer did not start");
     return nullptr;
   }
-  return std::unique_ptr<WebHost>(new WebHost(std::move(renderer), fixedFrameTime));
+  return std::unique_ptr<WebHost>(new WebHost(std::move(renderer), fixedFrameTime, draw));
 }
 
 WebHost* WebHost::current_ = nullptr;
@@ -185,8 +185,11 @@ void WebHost::PageClosing() {
   if (current_) current_->RunHiddenFrame("The page is closing: the game saves");
 }
 
-WebHost::WebHost(std::unique_ptr<Renderer> renderer, std::optional<float> fixedFrameTime)
-    : renderer_(std::move(renderer)), fixedFrameTime_(fixedFrameTime) {
+WebHost::WebHost(std::unique_ptr<Renderer> renderer, std::optional<float> fixedFrameTime,
+                 bool waitForAnimationFrames)
+    : renderer_(std::move(renderer)),
+      fixedFrameTime_(fixedFrameTime),
+      waitForAnimationFrames_(waitForAnimationFrames) {
   current_ = this;
   // The page's data holds the assets and the pictures made at build time.
   resources::SetRoot("/assets");
@@ -280,8 +283,15 @@ std::vector<std::string> WebHost::PreferredLocales() {
 void WebHost::RunFrames(const std::function<bool()>& frame) {
   frame_ = frame;
   EM_ASM(Module.gearfallRunning = true;);
-  // 0 frames a second: one frame per animation frame; true: main returns to the browser here.
-  emscripten_set_main_loop_arg(StepFrameThunk, this, 0, EM_TRUE);
+  if (waitForAnimationFrames_) {
+    // 0 frames a second: one frame per animation frame; true: main returns to the browser here.
+    emscripten_set_main_loop_arg(StepFrameThunk, this, 0, EM_TRUE);
+    return;
+  }
+  // The loop's timing can only be set once it exists, so main leaves for the browser after.
+  emscripten_set_main_loop_arg(StepFrameThunk, this, 0, EM_FALSE);
+  emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+  emscripten_exit_with_live_runtime();
 }
 
 void WebHost::StepFrameThunk(void* host) { Self(host)->StepFrame(); }

@@ -2,9 +2,10 @@
 // the canvas's CSS size times the device pixel ratio. Mouse and touch events are queued as they
 // arrive and fed to the game at the start of the next frame; navigator.languages are the
 // preferred locales; the page being hidden or shown is focus loss or gain. The browser owns the
-// frame loop (one frame per animation frame); the save folder is kept in IndexedDB by the page
-// (WebHost.pre.js), written back whenever a file in it changes and when the page is hidden; a
-// page that is closed or left also copies it into localStorage at once, for the next visit.
+// frame loop (one frame per animation frame, or back to back when nothing is drawn); the save
+// folder is kept in IndexedDB by the page (WebHost.pre.js), written back whenever a file in it
+// changes and when the page is hidden; a page that is closed or left also copies it into
+// localStorage at once, for the next visit.
 #pragma once
 
 #include "platform/Host.h"
@@ -26,8 +27,11 @@ class WebHost final : public Host {
   static constexpr const char* kSaveFolder = "/save";
 
   // nullptr (and an error line) when the browser gives no WebGL 2 context. With fixedFrameTime
-  // every animation frame plays that many seconds, whatever time passed, and without draw the
-  // frames draw nothing: for measuring the page against a headless run of the same frame time.
+  // every frame plays that many seconds, whatever time passed, and without draw the
+  // frames draw nothing and follow one another at once, yielding to the browser between them,
+  // as the desktop's headless frames do: for measuring the page against a headless run of the
+  // same frame time. (A frame that waits out the rest of an animation frame idle meets cold
+  // caches, in the desktop program as in the page.)
   static std::unique_ptr<WebHost> Create(std::optional<float> fixedFrameTime = std::nullopt, bool draw = true);
   ~WebHost() override;
 
@@ -37,7 +41,7 @@ class WebHost final : public Host {
   bool Screenshot(const std::filesystem::path& file) override;
   std::filesystem::path PrefPath() override { return kSaveFolder; }
   std::vector<std::string> PreferredLocales() override;
-  // Hands the frames to the browser's animation frames; never returns.
+  // Hands the frames to the browser's loop; never returns.
   void RunFrames(const std::function<bool()>& frame) override;
 
   // What the browser's callbacks queue for the next frame.
@@ -63,7 +67,7 @@ class WebHost final : public Host {
   static void ResumeFrames();
 
  private:
-  WebHost(std::unique_ptr<Renderer> renderer, std::optional<float> fixedFrameTime);
+  WebHost(std::unique_ptr<Renderer> renderer, std::optional<float> fixedFrameTime, bool waitForAnimationFrames);
   glm::ivec2 DrawableSize();
   void StepFrame();
   static void StepFrameThunk(void* host);
@@ -77,6 +81,7 @@ class WebHost final : public Host {
   int framesSinceSize_ = 0;
   double lastFrame_ = 0;  // milliseconds, from emscripten_get_now
   std::optional<float> fixedFrameTime_;
+  bool waitForAnimationFrames_ = true;
   bool focused_ = true;
   bool stopped_ = false;
   static WebHost* current_;
