@@ -11,6 +11,7 @@
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -102,6 +103,9 @@ struct PhysicsWorld::Impl {
     world->setGravity(ToBt(gravity));
     // Sleeping bodies keep their boxes; only moving ones are refreshed.
     world->setForceUpdateAllAabbs(false);
+    // Bullet sizes the island finder's table to the world's bodies exactly at every step, so each
+    // new high of bodies would reach the heap; sized up front, like the solver's pools.
+    world->getSimulationIslandManager()->getUnionFind().allocate(8192);
     colliders.reserve(4096);
     waiting.reserve(256);
   }
