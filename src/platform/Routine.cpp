@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
+#include <utility>
 
 namespace gf {
 namespace {
@@ -15,7 +17,34 @@ std::vector<RoutineHost*>& Hosts() {
   static std::vector<RoutineHost*> hosts;
   return hosts;
 }
+
+// Freed frames by size. Never destroyed: a routine may end during static destruction.
+std::vector<void*>& FreeFrames(std::size_t size) {
+  static auto* lists = new std::vector<std::pair<std::size_t, std::vector<void*>>>;
+  for (auto& [s, list] : *lists) {
+    if (s == size) return list;
+  }
+  std::vector<void*>& list = lists->emplace_back(size, std::vector<void*>{}).second;
+  list.reserve(4);  // room for the frames a routine restarting itself from within holds at once
+  return list;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  std::vector<void*>& free = FreeFrames(size);
+  if (free.empty()) return ::operator new(size);
+  void* frame = free.back();
+  free.pop_back();
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  try {
+    FreeFrames(size).push_back(frame);
+  } catch (const std::bad_alloc&) {
+    ::operator delete(frame);
+  }
+}
 
 void Routine::promise_type::unhandled_exception() {
   try {
