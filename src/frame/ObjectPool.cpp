@@ -118,6 +118,11 @@ void ObjectPool::Recycle(gf::GameObject* o, bool isResetParent) {
   o->SetActive(false);
 }
 
+size_t ObjectPool::SpareCount(std::string_view objectName) const {
+  const auto found = poolDic.find(std::string(objectName));
+  return found != poolDic.end() ? found->second.spares.size() : 0;
+}
+
 void ObjectPool::Clear() {
   poolDic.clear();
   GODic.clear();

@@ -46,6 +46,8 @@ class ObjectPool : public Singleton<ObjectPool> {
   gf::GameObject* GetAhead(std::string_view path, std::string_view name);
   // Whether the last Get handed out an object that had never been handed out before.
   bool LastWasFresh() const { return lastWasFresh_; }
+  // Spares built ahead for objects of this name ("ball_03(Clone)") and not yet handed out.
+  size_t SpareCount(std::string_view objectName) const;
 
   // Parks o under its current name; o must not be recycled twice, renamed or destroyed.
   void Recycle(gf::GameObject* o, bool isResetParent);
