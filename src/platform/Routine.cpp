@@ -4,9 +4,9 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <new>
-#include <utility>
 
 namespace gf {
 namespace {
@@ -18,32 +18,42 @@ std::vector<RoutineHost*>& Hosts() {
   return hosts;
 }
 
-// Freed frames by size. Never destroyed: a routine may end during static destruction.
-std::vector<void*>& FreeFrames(std::size_t size) {
-  static auto* lists = new std::vector<std::pair<std::size_t, std::vector<void*>>>;
-  for (auto& [s, list] : *lists) {
-    if (s == size) return list;
+// Freed frames of a few sizes, in fixed storage so that keeping a frame never allocates.
+struct FreeFrames {
+  std::size_t size = 0;  // 0: unused
+  std::size_t count = 0;
+  std::array<void*, 8> frames{};
+};
+std::array<FreeFrames, 16> gFreeFrames;
+
+FreeFrames* FreeFramesOf(std::size_t size, bool claim) {
+  for (FreeFrames& f : gFreeFrames) {
+    if (f.size == size) return &f;
   }
-  std::vector<void*>& list = lists->emplace_back(size, std::vector<void*>{}).second;
-  list.reserve(4);  // room for the frames a routine restarting itself from within holds at once
-  return list;
+  if (!claim) return nullptr;
+  for (FreeFrames& f : gFreeFrames) {
+    if (f.size == 0) {
+      f.size = size;
+      return &f;
+    }
+  }
+  return nullptr;
 }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-  std::vector<void*>& free = FreeFrames(size);
-  if (free.empty()) return ::operator new(size);
-  void* frame = free.back();
-  free.pop_back();
-  return frame;
+  FreeFrames* free = FreeFramesOf(size, false);
+  if (free == nullptr || free->count == 0) return ::operator new(size);
+  return free->frames[--free->count];
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  try {
-    FreeFrames(size).push_back(frame);
-  } catch (const std::bad_alloc&) {
+  FreeFrames* free = FreeFramesOf(size, true);
+  if (free == nullptr || free->count == free->frames.size()) {
     ::operator delete(frame);
+    return;
   }
+  free->frames[free->count++] = frame;
 }
 
 void Routine::promise_type::unhandled_exception() {
