@@ -42,6 +42,15 @@ btCollisionConfiguration* MakeConfiguration() {
   return new btDefaultCollisionConfiguration(info);
 }
 
+// Bullet's list of touching pairs' manifolds grows by doubling on a new high of contacts; sized
+// to the manifold pool, it never does.
+class PresizedDispatcher : public btCollisionDispatcher {
+ public:
+  explicit PresizedDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+    m_manifoldsPtr.reserve(kPoolSize);
+  }
+};
+
 // Bullet's solver sizes some of its scratch arrays to the exact count of the step, so every new
 // high of touching bodies would reach the heap; sized ahead, warm steps stay off it.
 class PresizedSolver : public btSequentialImpulseConstraintSolver {
@@ -81,7 +90,7 @@ constexpr float kParkingY = -2500.0f;
 struct PhysicsWorld::Impl {
   // Bullet wants its parts alive for the world's whole life; declared in the order they are needed.
   std::unique_ptr<btCollisionConfiguration> configuration{MakeConfiguration()};
-  std::unique_ptr<btCollisionDispatcher> dispatcher{new btCollisionDispatcher(configuration.get())};
+  std::unique_ptr<btCollisionDispatcher> dispatcher{new PresizedDispatcher(configuration.get())};
   // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
   PairCache pairCache;
   std::unique_ptr<btBroadphaseInterface> broadphase{
