@@ -122,8 +122,7 @@ int32_t ViewDistribute::HasCoinUINum() { return CoinCounter::Instance().count; }
 gf::GameObject* ViewDistribute::GetBallModel(int32_t lv) {
   // A level below 1 can only come from a programming slip; it gets the first model.
   const int32_t number = std::max(ModelNumber(lv), 1);
-  return ObjectPool::Instance().Get(BallModelPath, kBallNames[static_cast<size_t>(number - 1)],
-                                    false);
+  return ObjectPool::Instance().GetAhead(BallModelPath, kBallNames[static_cast<size_t>(number - 1)]);
 }
 
 gf::GameObject* ViewDistribute::GetRainbowBallModel() {

@@ -217,9 +217,9 @@ bool Autoplay::Choose() {
 }
 
 bool Autoplay::CloseStrayWindow() {
-  const std::vector<std::string>& open = WindowMgr::Instance().OpenList();
+  const std::vector<std::string_view>& open = WindowMgr::Instance().OpenList();
   for (auto it = open.rbegin(); it != open.rend(); ++it) {  // the topmost first: it takes the taps
-    const std::string name = *it;
+    const std::string name(*it);
     if (std::find(kResting.begin(), kResting.end(), name) != kResting.end()) continue;
     for (std::string_view path : kClosePaths) {
       const std::string target = fmt::format("ui Win_{0}/{1}", name, path);

@@ -5,6 +5,11 @@
 // polymorphic and referred to from lists) without copying them. The pool owns every object it
 // ever made and frees them all when it goes; it never shrinks. Only objects from this pool's
 // Get() may be recycled into it, each once: the pool does not check.
+//
+// New objects are made in batches: when none is idle, Get() makes the one it hands out and a
+// quarter as many spares as were made before, all alike (value-initialised) and handed out, in
+// place of making one, when no object is idle. So a pool that grows touches the heap on few of
+// its Gets, and its Recycles never do.
 #pragma once
 
 #include <cstddef>
@@ -15,10 +20,7 @@ template <class T>
 class Pool {
  public:
   T* Get() {
-    if (size_ == 0) {
-      made_.push_back(std::make_unique<T>());
-      return made_.back().get();
-    }
+    if (size_ == 0) return Fresh();
     T* obj = items_[head_];
     head_ = (head_ + 1) % items_.size();
     --size_;
@@ -26,7 +28,6 @@ class Pool {
   }
   void Recycle(T* obj) {
     if (obj == nullptr) return;
-    if (size_ == items_.size()) Grow();
     items_[(head_ + size_) % items_.size()] = obj;
     ++size_;
   }
@@ -36,17 +37,32 @@ class Pool {
     obj = nullptr;
   }
   size_t IdleCount() const { return size_; }
+  // Objects made and not yet handed out.
+  size_t SpareCount() const { return spares_.size(); }
 
  private:
-  // The idle queue is a ring that only grows, so a warm pool never allocates.
-  void Grow() {
-    std::vector<T*> bigger(items_.empty() ? 8 : items_.size() * 2);
-    for (size_t i = 0; i < size_; ++i) bigger[i] = items_[(head_ + i) % items_.size()];
-    items_ = std::move(bigger);
+  T* Fresh() {
+    if (spares_.empty()) MakeBatch();
+    T* obj = spares_.back();
+    spares_.pop_back();
+    return obj;
+  }
+  void MakeBatch() {
+    const size_t batch = 1 + made_.size() / 4;
+    made_.reserve(made_.size() + batch);
+    spares_.reserve(batch);
+    for (size_t i = 0; i < batch; ++i) {
+      made_.push_back(std::make_unique<T>());
+      spares_.push_back(made_.back().get());
+    }
+    // The idle ring holds every object made, so a recycle never has to grow it. It is empty
+    // here (nothing is idle), so it starts again at its front.
+    items_.resize(made_.size());
     head_ = 0;
   }
 
   std::vector<std::unique_ptr<T>> made_;
+  std::vector<T*> spares_;
   std::vector<T*> items_;
   size_t head_ = 0;
   size_t size_ = 0;

@@ -6,9 +6,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -400,14 +402,14 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     log::Error("Save store: refused the key {0}: it holds a NUL byte", Printable(key));
     return;
   }
-  const auto it = values_.find(key);
+  auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
   if (it != values_.end()) {
     it->second = std::move(value);
   } else {
-    values_.emplace(std::string(key), std::move(value));
+    it = values_.emplace(std::string(key), std::move(value)).first;
   }
-  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+  MarkDirty(it);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
@@ -416,7 +418,13 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
   if (stored == nullptr) return Set(key, std::string(value));  // new key, or one of another type
   if (*stored == value) return;
   stored->assign(value);
-  if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+  MarkDirty(it);
+}
+
+void KeyValueStore::MarkDirty(Values::iterator entry) {
+  const auto at = std::lower_bound(dirty_.begin(), dirty_.end(), entry->first,
+                                   [](Values::iterator e, const std::string& key) { return e->first < key; });
+  if (at == dirty_.end() || *at != entry) dirty_.insert(at, entry);
 }
 
 void KeyValueStore::DeleteAll() {
@@ -441,8 +449,9 @@ bool KeyValueStore::SaveAll() {
     NoteTrouble(std::move(error));
     return false;
   }
-  if (!Commit(TakeBatch(), error)) {
-    PutBack(inFlightKeys_);
+  TakeBatch();
+  if (!Commit(batch_, error)) {
+    PutBack();
     NoteTrouble(std::move(error));
     return false;
   }
@@ -450,30 +459,28 @@ bool KeyValueStore::SaveAll() {
   return true;
 }
 
-KeyValueStore::Batch KeyValueStore::TakeBatch() {
-  Batch batch;
-  batch.cleared = cleared_;
-  batch.rows.reserve(dirty_.size());
-  inFlightKeys_.cleared = cleared_;
-  inFlightKeys_.rows.clear();
-  for (const std::string& key : dirty_) {
-    batch.rows.emplace_back(key, values_.find(key)->second);
-    inFlightKeys_.rows.emplace_back(key, Value{});
+void KeyValueStore::TakeBatch() {
+  batch_.cleared = cleared_;
+  if (batch_.rows.size() < dirty_.size()) batch_.rows.resize(dirty_.size());
+  batch_.count = 0;
+  for (Values::iterator entry : dirty_) {
+    auto& [key, value] = batch_.rows[batch_.count++];
+    key.assign(entry->first);
+    value = entry->second;
   }
   dirty_.clear();
   cleared_ = false;
-  return batch;
 }
 
-// A commit that failed: its keys are pending again, unless changed or deleted since.
-void KeyValueStore::PutBack(const Batch& keys) {
-  if (keys.cleared) {  // the next commit must again replace the whole file
+void KeyValueStore::PutBack() {
+  if (batch_.cleared) {  // the next commit must again replace the whole file
     cleared_ = true;
-    for (const auto& entry : values_) dirty_.insert(entry.first);
+    dirty_.clear();
+    for (auto it = values_.begin(); it != values_.end(); ++it) dirty_.push_back(it);
     return;
   }
-  for (const auto& row : keys.rows) {
-    if (values_.find(row.first) != values_.end()) dirty_.insert(row.first);
+  for (size_t i = 0; i < batch_.count; ++i) {
+    if (auto it = values_.find(batch_.rows[i].first); it != values_.end()) MarkDirty(it);
   }
 }
 
@@ -493,10 +500,10 @@ bool KeyValueStore::CommitInBackground() {
     NoteTrouble(std::move(error));
     return false;
   }
-  Batch batch = TakeBatch();
+  TakeBatch();
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    job_ = std::move(batch);
+    jobReady_ = true;
     result_.reset();
   }
   wake_.notify_all();
@@ -518,7 +525,7 @@ KeyValueStore::CommitState KeyValueStore::PollCommit() {
     NoteSaved();
     return CommitState::Done;
   }
-  PutBack(inFlightKeys_);
+  PutBack();
   NoteTrouble(std::move(*result));
   return CommitState::Failed;
 }
@@ -566,13 +573,12 @@ void KeyValueStore::StopWriter() {
 void KeyValueStore::WriterLoop() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || job_.has_value(); });
-    if (!job_) return;
-    const Batch batch = std::move(*job_);
-    job_.reset();
+    wake_.wait(lock, [this] { return stop_ || jobReady_; });
+    if (!jobReady_) return;
+    jobReady_ = false;
     lock.unlock();
     std::string error;
-    const bool ok = Commit(batch, error);
+    const bool ok = Commit(batch_, error);
     lock.lock();
     result_ = ok ? std::string() : (error.empty() ? std::string("unknown error") : error);
     wake_.notify_all();
@@ -619,7 +625,8 @@ bool KeyValueStore::Commit(const Batch& batch, std::string& error) {
       return false;
     }
     sqlite3_stmt* s = insert.get();
-    for (const auto& [key, value] : batch.rows) {
+    for (size_t i = 0; i < batch.count; ++i) {
+      const auto& [key, value] = batch.rows[i];
       const std::string_view type = kTypeNames[value.index()];
       sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       sqlite3_bind_text(s, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);

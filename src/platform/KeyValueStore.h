@@ -20,7 +20,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -104,13 +103,19 @@ class KeyValueStore {
   OpenResult OpenConnection(const char* name, int flags, std::string& why, int& code);
   OpenResult CheckFile(std::string& why);
   OpenResult LoadRows(std::string& why);
-  // The changed values as one commit needs them, copied so the writer owns them.
+  using Values = std::map<std::string, Value, std::less<>>;
+  // The changed values as one commit needs them, copied so the writer owns them. The rows past
+  // count keep their buffers, so a commit of the usual keys copies them without allocating.
   struct Batch {
     bool cleared = false;
+    size_t count = 0;
     std::vector<std::pair<std::string, Value>> rows;
   };
-  Batch TakeBatch();
-  void PutBack(const Batch& keys);
+  // Fills batch_ with the changed keys and marks them saved.
+  void TakeBatch();
+  // A failed commit's keys (batch_'s) are pending again, unless deleted since.
+  void PutBack();
+  void MarkDirty(Values::iterator entry);
   void NoteSaved();
   bool Commit(const Batch& batch, std::string& error);
   void WaitForCommit();
@@ -120,21 +125,23 @@ class KeyValueStore {
   bool ReopenWritable(std::string& why);
   void NoteTrouble(std::string why);
 
-  std::map<std::string, Value, std::less<>> values_;
-  std::set<std::string, std::less<>> dirty_;
+  Values values_;
+  // The changed entries, in key order: a marked key costs no allocation once the list has room.
+  std::vector<Values::iterator> dirty_;
   bool cleared_ = false;  // DeleteAll since the last commit
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   bool unread_ = false;   // the file's contents could not be loaded: never write to it
   std::string trouble_;   // why the last commit failed, or why the file is not written
 
-  // The background commit. While inFlight_ only the writer thread touches db_.
+  // The commit's rows, kept from one commit to the next. While inFlight_ only the writer thread
+  // touches db_ and batch_; after a failure batch_ still names the keys to put back.
+  Batch batch_;
   bool inFlight_ = false;
-  Batch inFlightKeys_;    // the keys (values dropped) and clear flag, to put back on failure
   std::thread writer_;
   std::mutex mutex_;      // guards the four below
   std::condition_variable wake_;
-  std::optional<Batch> job_;
+  bool jobReady_ = false;  // batch_ waits for the writer
   std::optional<std::string> result_;  // the writer's answer: empty on success, else why
   bool stop_ = false;
 };

@@ -275,7 +275,7 @@ bool KeyValueStore::Import(const nlohmann::json& doc, std::string& error) {
   }
   values_ = std::move(next);
   dirty_.clear();
-  for (const auto& entry : values_) dirty_.insert(entry.first);
+  for (auto it = values_.begin(); it != values_.end(); ++it) dirty_.push_back(it);
   cleared_ = true;
   if (!SaveAll()) {
     error = "the imported store could not be written; it stays pending in memory";

@@ -4,7 +4,9 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <new>
 
 namespace gf {
 namespace {
@@ -15,7 +17,44 @@ std::vector<RoutineHost*>& Hosts() {
   static std::vector<RoutineHost*> hosts;
   return hosts;
 }
+
+// Freed frames of a few sizes, in fixed storage so that keeping a frame never allocates.
+struct FreeFrames {
+  std::size_t size = 0;  // 0: unused
+  std::size_t count = 0;
+  std::array<void*, 8> frames{};
+};
+std::array<FreeFrames, 16> gFreeFrames;
+
+FreeFrames* FreeFramesOf(std::size_t size, bool claim) {
+  for (FreeFrames& f : gFreeFrames) {
+    if (f.size == size) return &f;
+  }
+  if (!claim) return nullptr;
+  for (FreeFrames& f : gFreeFrames) {
+    if (f.size == 0) {
+      f.size = size;
+      return &f;
+    }
+  }
+  return nullptr;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  FreeFrames* free = FreeFramesOf(size, false);
+  if (free == nullptr || free->count == 0) return ::operator new(size);
+  return free->frames[--free->count];
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  FreeFrames* free = FreeFramesOf(size, true);
+  if (free == nullptr || free->count == free->frames.size()) {
+    ::operator delete(frame);
+    return;
+  }
+  free->frames[free->count++] = frame;
+}
 
 void Routine::promise_type::unhandled_exception() {
   try {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class Routine {
     void unhandled_exception();
     std::suspend_always await_transform(WaitSeconds wait);
     std::suspend_always await_transform(WaitFrame wait);
+    // Frames are kept for the next routine of their size, so one started again and again (the
+    // crate's next leg) reaches the heap only for its first.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }

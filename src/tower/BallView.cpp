@@ -9,6 +9,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "tower/BallProxy.h"
 #include "tower/CylinderPosMgr.h"
+#include "tower/TowerModels.h"
 
 #include <algorithm>
 #include <optional>
@@ -38,6 +39,7 @@ void BallView::SetData(int32_t lv, glm::vec3 pos) {
     isOver = true;
     return;
   }
+  if (ObjectPool::Instance().LastWasFresh()) StepBallDepth(*model);
   SetModle(model, pos, lv);
   const std::optional<float> lowest = CylinderPosMgr::Instance().LowestCylinderY();
   logMinY = lowest ? std::min(*lowest - FallOutDepth, MaxMinY) : MaxMinY;

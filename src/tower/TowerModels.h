@@ -13,6 +13,14 @@
 // The numbers behind the layouts are in TowerShape.h.
 #pragma once
 
+namespace gf {
+class GameObject;
+}
+
 // Registers the templates above and the obstacle behaviours ("JustColliderProxy",
 // "RoboticArm", "ArmColliderProxy") for template JSON. Call once at start-up.
 void RegisterTowerModels();
+
+// Places a ball model's body at the next of its depth steps; call once per model, as the pool
+// first hands it out, so that the steps follow the order balls come into play.
+void StepBallDepth(gf::GameObject& ball);

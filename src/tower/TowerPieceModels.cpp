@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tower/BallProxy.h"
 #include "tower/BurstRestart.h"
 #include "tower/CylinderProxy.h"
 #include "tower/TowerModelBuilders.h"
@@ -72,6 +73,7 @@ gf::GameObject* BallRoot(const std::string& name, gf::Transform* parent) {
   collider->SetRadius(kBallRadius);
   collider->SetFriction(0.3f);
   collider->SetBounciness(0.3f);
+  ball->AddComponent<BallProxy>();
   return ball;
 }
 
@@ -126,16 +128,23 @@ gf::GameObject* BuildCylinder(gf::Transform* parent) {
 }
 
 gf::GameObject* BuildBall(int modelNumber, gf::Transform* parent) {
-  static int built = 0;
   const std::string name = fmt::format("ball_{0:02}", modelNumber);
   gf::GameObject* ball = BallRoot(name, parent);
   const glm::vec4 color = GearLevelColor(modelNumber);
-  // Strides of 5 of 16 spread models built one after the other over the whole depth range.
-  const float depth = kDepthStep * float((5 * built++) % kDepthSteps);
+  // At depth 0 until StepBallDepth places it.
   Shape("body", &ball->transform(), gf::SphereMesh(kBallLens),
-        Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}), {0.0f, 0.0f, depth});
+        Paint("Ball_" + name, {color, 0.35f, 0.9f, 0.45f}));
   Halo(&ball->transform(), "BallHalo_" + name, color);
   return ball;
+}
+
+void StepBallDepth(gf::GameObject& ball) {
+  static int handedOut = 0;
+  gf::GameObject* body = ball.FindChild("body");
+  if (body == nullptr) return;
+  // Strides of 5 of 16 spread models handed out one after the other over the whole depth range.
+  const float depth = kDepthStep * float((5 * handedOut++) % kDepthSteps);
+  body->transform().SetLocalPosition({0.0f, 0.0f, depth});
 }
 
 gf::GameObject* BuildRainbowBall(gf::Transform* parent) {

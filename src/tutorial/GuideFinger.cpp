@@ -64,7 +64,7 @@ bool BoardShown() {
   }
   if (!WindowMgr::HasInstance()) return true;
   WindowMgr& windows = WindowMgr::Instance();
-  for (const std::string& name : windows.OpenList()) {
+  for (std::string_view name : windows.OpenList()) {
     BaseWindow* window = windows.GetWindow(name);
     if (window != nullptr && window->windowInfo().mask) return false;
   }

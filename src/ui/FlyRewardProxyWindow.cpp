@@ -13,6 +13,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace {
 
 // Crate units to the canvas: the depth is kept for the zigzag's meaning but not drawn.
@@ -33,6 +35,8 @@ void FlyRewardProxyWindow::InitCtrl() {
   repePos += offsetPos;
   for (glm::vec3& p : posList) p += offsetPos;
   ItemGO->SetActive(false);
+  path_.reserve(kPathPoints);
+  points_.reserve(kPathPoints);
 }
 
 void FlyRewardProxyWindow::OnOpen() {
@@ -105,11 +109,10 @@ void FlyRewardProxyWindow::Reset() {
 }
 
 void FlyRewardProxyWindow::MoveAlong(glm::vec3 end, float duration, bool thenClose) {
-  const std::vector<glm::vec3> path = GetMovePath(CratePos(), end, 5);
-  std::vector<glm::vec3> points;
-  points.reserve(path.size());
-  for (const glm::vec3& p : path) points.push_back(ToCanvas(p));
-  repeTW = gf::tween::Path(*Trans, points, duration, gf::PathSpace::Local).SetEase(gf::Ease::InOutQuad).OnComplete([this, thenClose] {
+  GetMovePath(CratePos(), end, kPathPoints, path_);
+  points_.clear();
+  for (const glm::vec3& p : path_) points_.push_back(ToCanvas(p));
+  repeTW = gf::tween::Path(*Trans, points_, duration, gf::PathSpace::Local).SetEase(gf::Ease::InOutQuad).OnComplete([this, thenClose] {
     repeTW = {};
     if (!thenClose) return;
     Hide();
@@ -160,16 +163,16 @@ void FlyRewardProxyWindow::StopAnim() {
   coDelay = 0;
 }
 
-std::vector<glm::vec3> FlyRewardProxyWindow::GetMovePath(glm::vec3 StartVec, glm::vec3 EndVec, int number) {
-  std::vector<glm::vec3> path(static_cast<size_t>(number));
-  if (number <= 0) return path;
+void FlyRewardProxyWindow::GetMovePath(glm::vec3 StartVec, glm::vec3 EndVec, int number,
+                                       std::vector<glm::vec3>& path) {
+  path.assign(static_cast<size_t>(std::max(number, 0)), glm::vec3(0.0f));
+  if (number <= 0) return;
   path[0] = {StartVec.x, StartVec.y * 1.2f, StartVec.z};
   const float step = (EndVec.x - StartVec.x) / static_cast<float>(number);
   for (int i = 1; i < number; ++i) {
     path[static_cast<size_t>(i)] = {path[static_cast<size_t>(i - 1)].x + step, StartVec.y * 1.2f + GetRamdomLength(i), Z_POS};
   }
   path.back() = EndVec;
-  return path;
 }
 
 float FlyRewardProxyWindow::GetRamdomLength(int i) {

@@ -42,7 +42,8 @@ class FlyRewardProxyWindow : public BaseWindowWrapper<FlyRewardProxyWindow> {
   void Recycle();
   void StopAnim();
   // number points from StartVec toward EndVec in a small zigzag, the last one EndVec.
-  static std::vector<glm::vec3> GetMovePath(glm::vec3 StartVec, glm::vec3 EndVec, int number);
+  // Fills path (kept by the caller, so a leg costs no allocation once warm).
+  static void GetMovePath(glm::vec3 StartVec, glm::vec3 EndVec, int number, std::vector<glm::vec3>& path);
   static float GetRamdomLength(int i);
   void OnRewardClick();
 
@@ -71,4 +72,6 @@ class FlyRewardProxyWindow : public BaseWindowWrapper<FlyRewardProxyWindow> {
   gf::RoutineHandle coDelay = 0;
   int clickToken = 0;
   gf::RoutineHost routines_;
+  static constexpr int kPathPoints = 5;
+  std::vector<glm::vec3> path_, points_;  // a leg's zigzag, in crate units and on the canvas
 };

@@ -68,7 +68,7 @@ void WindowMgr::OpenWindow(std::string_view name) {
   }
   if (window->hasOpen) return;
   if (const int32_t group = window->windowInfo().group; group != 0) CloseGroupWindow(group);
-  openList.emplace_back(name);
+  openList.emplace_back(allList.find(name)->first);  // a view: the crate opens every 90 s
   window->transform().SetSiblingIndex(std::numeric_limits<int>::max());
   window->DoOpen();
   PlayWindowSound(*window, gf::audio::Sound::WindowOpen);
@@ -87,8 +87,8 @@ void WindowMgr::CloseWindow(std::string_view winName) {
 }
 
 void WindowMgr::CloseGroupWindow(int32_t group) {
-  const std::vector<std::string> open = openList;  // closing edits the list
-  for (const std::string& name : open) {
+  const std::vector<std::string_view> open = openList;  // closing edits the list
+  for (std::string_view name : open) {
     BaseWindow* window = GetWindow(name);
     if (window != nullptr && window->windowInfo().group == group) window->CloseWindow();
   }

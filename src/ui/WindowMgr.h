@@ -39,7 +39,7 @@ class WindowMgr : public Singleton<WindowMgr> {
   MaskItemView* GetMaskView(gf::Transform& winTR);
 
   bool IsOpen(std::string_view name) const;
-  const std::vector<std::string>& OpenList() const { return openList; }
+  const std::vector<std::string_view>& OpenList() const { return openList; }
   const std::vector<MaskItemView*>& MaskList() const { return maskItemViewList; }
 
  private:
@@ -47,6 +47,6 @@ class WindowMgr : public Singleton<WindowMgr> {
   void WinSetParent(BaseWindow& window);
 
   std::map<std::string, BaseWindow*, std::less<>> allList;
-  std::vector<std::string> openList;  // in opening order
+  std::vector<std::string_view> openList;  // in opening order; allList's keys, kept while listed
   std::vector<MaskItemView*> maskItemViewList;
 };

@@ -152,7 +152,8 @@ TEST_F(FlyRewardWindowTest, NoCashCrateWithoutABallGearButARedrawASecondLater) {
 
 // The crate swings between mirrored targets along zigzag paths of five points.
 TEST_F(FlyRewardWindowTest, PathsZigzagToTheirEnd) {
-  const auto path = FlyRewardProxyWindow::GetMovePath({-2, 1, 99}, {2, 2, 99}, 5);
+  std::vector<glm::vec3> path;
+  FlyRewardProxyWindow::GetMovePath({-2, 1, 99}, {2, 2, 99}, 5, path);
   ASSERT_EQ(path.size(), 5u);
   EXPECT_EQ(path[0], glm::vec3(-2, 1.2f, 99));
   EXPECT_EQ(path[4], glm::vec3(2, 2, 99));

@@ -139,7 +139,7 @@ TEST_F(WindowTest, OpeningAWindowOfAGroupClosesTheOthersOfThatGroupOnly) {
   Mgr().OpenWindow("C");
   Mgr().OpenWindow("D");
   Mgr().OpenWindow("A");
-  EXPECT_EQ(Mgr().OpenList(), (std::vector<std::string>{"C", "D", "A"}));
+  EXPECT_EQ(Mgr().OpenList(), (std::vector<std::string_view>{"C", "D", "A"}));
   EXPECT_FALSE(Probe("B")->hasOpen);
   EXPECT_TRUE(Probe("C")->hasOpen) << "group 0 never closes anything";
   // The latest opened is drawn last within its canvas.

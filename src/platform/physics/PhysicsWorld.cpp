@@ -11,6 +11,7 @@
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -40,6 +41,15 @@ btCollisionConfiguration* MakeConfiguration() {
   info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
   return new btDefaultCollisionConfiguration(info);
 }
+
+// Bullet's list of touching pairs' manifolds grows by doubling on a new high of contacts; sized
+// to the manifold pool, it never does.
+class PresizedDispatcher : public btCollisionDispatcher {
+ public:
+  explicit PresizedDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+    m_manifoldsPtr.reserve(kPoolSize);
+  }
+};
 
 // Bullet's solver sizes some of its scratch arrays to the exact count of the step, so every new
 // high of touching bodies would reach the heap; sized ahead, warm steps stay off it.
@@ -80,7 +90,7 @@ constexpr float kParkingY = -2500.0f;
 struct PhysicsWorld::Impl {
   // Bullet wants its parts alive for the world's whole life; declared in the order they are needed.
   std::unique_ptr<btCollisionConfiguration> configuration{MakeConfiguration()};
-  std::unique_ptr<btCollisionDispatcher> dispatcher{new btCollisionDispatcher(configuration.get())};
+  std::unique_ptr<btCollisionDispatcher> dispatcher{new PresizedDispatcher(configuration.get())};
   // A sweep-and-prune broadphase suits a tower of fixed pegs; the ray accelerator only costs.
   PairCache pairCache;
   std::unique_ptr<btBroadphaseInterface> broadphase{
@@ -102,6 +112,9 @@ struct PhysicsWorld::Impl {
     world->setGravity(ToBt(gravity));
     // Sleeping bodies keep their boxes; only moving ones are refreshed.
     world->setForceUpdateAllAabbs(false);
+    // Bullet sizes the island finder's table to the world's bodies exactly at every step, so each
+    // new high of bodies would reach the heap; sized up front, like the solver's pools.
+    world->getSimulationIslandManager()->getUnionFind().allocate(8192);
     colliders.reserve(4096);
     waiting.reserve(256);
   }

@@ -192,6 +192,21 @@ TweenRunner& TweenRunner::Get() {
   return runner;
 }
 
+// Slots made up front, with room for a path of a few waypoints, so that the first tweens of a
+// run (a crate's first legs) do not reach the heap. The free list hands them out lowest first,
+// as new slots would be numbered.
+TweenRunner::TweenRunner() {
+  constexpr uint32_t kSlots = 64;
+  constexpr size_t kWaypoints = 7;
+  slots_.resize(kSlots);
+  for (Slot& s : slots_) {
+    s.points.reserve(kWaypoints + 1);
+    s.distance.reserve(kWaypoints * kSamplesPerSegment + 1);
+  }
+  free_.reserve(kSlots);
+  for (uint32_t i = kSlots; i-- > 0;) free_.push_back(i);
+}
+
 uint32_t TweenRunner::Make(Kind kind, Transform* transform, CanvasGroup* group, float duration) {
   uint32_t i;
   if (free_.empty()) {

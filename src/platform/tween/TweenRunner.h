@@ -74,6 +74,7 @@ class TweenRunner {
     float lastStart = 0.0f;          // sequences: where the last appended step began
   };
 
+  TweenRunner();
   Tween Handle(uint32_t index) const;
   uint32_t Make(Kind kind, Transform* transform, CanvasGroup* group, float duration);
   Slot* Find(const Tween& handle);
