@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+#include <algorithm>
+
 void ObjectPool::Init() {
   gf::GameObject* pool = gf::GameObject::Create("Pool");
   pool->SetPersistent(true);
@@ -78,7 +80,9 @@ gf::GameObject* ObjectPool::Build(const gf::Template& tmpl, gf::Transform* paren
   o->SetName(instanceName_);
   ++list.made;
   if (ahead) {
-    const size_t batch = (list.made - 1) / 4;
+    // Capped, so that a frame building a batch for a tower of thousands of balls stays short.
+    constexpr size_t kMostAhead = 256;
+    const size_t batch = std::min((list.made - 1) / 4, kMostAhead);
     list.spares.reserve(batch);
     for (size_t i = 0; i < batch; ++i) {
       gf::GameObject* spare = tmpl.Instantiate(spareTrans);

@@ -37,8 +37,9 @@ class ObjectPool : public Singleton<ObjectPool> {
   gf::GameObject* GetGO(std::string_view path, std::string_view name, gf::Transform* parent,
                         bool isResetPos);
   // Get under the pool's object, for a template whose objects come and go by the hundred (balls):
-  // when one has to be built, spares are built with it, a quarter as many as were built before,
-  // and wait under an inactive holder, so that the pool's growth touches the heap on few frames.
+  // when one has to be built, spares are built with it, a quarter as many as were built before
+  // (at most 256), and wait under an inactive holder, so that the pool's growth touches the heap
+  // on few frames.
   // A spare comes out where a Get would build, as a fresh build would: it enters play (physics,
   // drawing) only then. Only for templates whose build draws nothing random and whose components
   // do nothing before they are enabled; a fresh object's build-order details (the ball's depth
