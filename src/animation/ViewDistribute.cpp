@@ -73,7 +73,7 @@ const std::string& IncomeText(double amount, float Mul) {
 }
 
 void ShowIncomeText(IncomeRecycleProxy& label) {
-  if (label.text != nullptr) label.text->SetText(IncomeText(label.amount(), label.mul()));
+  label.SetShown(IncomeText(label.amount(), label.mul()));
 }
 
 // A live label where this one would show that can take its amount, or none.
