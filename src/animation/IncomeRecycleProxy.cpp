@@ -59,6 +59,21 @@ void IncomeRecycleProxy::FindParts() {
   image = gameObject().GetComponentInChildren<gf::MeshRenderer>(true);
   text = gameObject().GetComponentInChildren<gf::TextMesh>(true);
   easeAnim = gameObject().GetComponentInChildren<EaseAnimProxy>(true);
+  glyphs_ = text != nullptr ? text->text().size() : 1;
+}
+
+void IncomeRecycleProxy::SetShown(const std::string& shown) {
+  if (text == nullptr) return;
+  text->SetText(shown);
+  glyphs_ = shown.size();
+  KeepSides();
+}
+
+void IncomeRecycleProxy::KeepSides() {
+  const Strip reach = MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, 0.0f);
+  claimLeft_ = reach.min.x;
+  claimTop_ = reach.max.y;
+  claimRight_ = reach.max.x;
 }
 
 void IncomeRecycleProxy::OnEnable() {
@@ -77,9 +92,7 @@ void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul, float sc
   amount_ = amount;
   mul_ = mul;
   scale_ = scale;
-  const Strip reach = MakeStrip({spot.x, spot.y + IncomeRecycleProxy::Lift}, scale, 0, 0.0f);
-  claimLeft_ = reach.min.x;
-  claimTop_ = reach.max.y;
+  KeepSides();
   pulse_ = 0.0f;
   Show(true);
   if (text != nullptr) {  // a label back from the pool starts low again
@@ -96,9 +109,8 @@ void IncomeRecycleProxy::Add(double amount) {
 }
 
 IncomeRecycleProxy::Strip IncomeRecycleProxy::Claimed() const {
-  const size_t glyphs = text != nullptr ? text->text().size() : 1;
   const float risen = text != nullptr ? text->transform().localPosition().y : 0.0f;
-  return MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs, std::min(risen, kRise));
+  return MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, std::min(risen, kRise));
 }
 
 IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
@@ -111,9 +123,11 @@ IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
   }
   for (; it != live.end(); ++it) {
     const IncomeRecycleProxy& label = **it;
-    // Most labels stand in another column or row: the sides fixed at opening settle them
-    // without reaching into the text.
-    if (!(label.claimLeft_ < strip.max.x && strip.min.y < label.claimTop_)) continue;
+    // Most labels stand in another column or row: the kept sides settle them without reaching
+    // into the text's rise.
+    if (!(label.claimLeft_ < strip.max.x && strip.min.y < label.claimTop_ && strip.min.x < label.claimRight_)) {
+      continue;
+    }
     if (label.Claimed().Overlaps(strip)) return *it;
   }
   return nullptr;

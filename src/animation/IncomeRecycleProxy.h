@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace gf {
@@ -44,6 +45,9 @@ class IncomeRecycleProxy : public RecycleProxy {
   void SetLifeTime(float seconds);
   // Starts showing amount (times mul) from spot at scale; the label claims its strip from now.
   void Open(glm::vec3 spot, double amount, float mul, float scale);
+  // Shows text on the label; its claim follows the text's length. A label's text goes through
+  // here, so that the claim's sides can be kept instead of read from the text at every search.
+  void SetShown(const std::string& shown);
   double amount() const { return amount_; }
   float mul() const { return mul_; }
   // Adds a hit's amount and swells the text.
@@ -75,15 +79,20 @@ class IncomeRecycleProxy : public RecycleProxy {
   void FindParts();
   void Close();
   void Show(bool shown);
+  // The claim's sides that do not move with the rise, from the spot, scale and text length.
+  void KeepSides();
 
   double amount_ = 0.0;
   glm::vec3 spot_{0.0f};
   float mul_ = 1.0f;
   float scale_ = 1.0f;
-  // The claim's left and top sides: they depend only on what the opening sets, and come from
-  // the same sums as Claimed's (no contraction), so the search's first test agrees with it.
+  size_t glyphs_ = 1;  // of the text shown
+  // The claim's left, top and right sides: they depend only on what the opening and the text
+  // set, and come from the same sums as Claimed's (no contraction), so the search's first tests
+  // agree with it.
   float claimLeft_ = 0.0f;
   float claimTop_ = 0.0f;
+  float claimRight_ = 0.0f;
   float pulse_ = 0.0f;  // 1 at a swell's start, 0 at rest
   bool retired_ = false;
 };

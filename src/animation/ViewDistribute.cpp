@@ -7,7 +7,6 @@
 #include "frame/Singleton.h"
 #include "frame/ToolMgr.h"
 #include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <string>
 
@@ -31,12 +31,15 @@ class CoinCounter : public Singleton<CoinCounter> {
   void OnRecycle(const MsgArgs&) { --count; }
 
   int32_t count = 0;
-  std::string text;  // reused, so a warm text costs no allocation
-  // The last payment's own text, kept for the rest of its frame (see PaymentText).
-  std::string paymentText;
-  double paymentAmount = 0.0;
-  float paymentMul = 0.0f;
-  int64_t paymentFrame = -1;
+  // Texts of recent amounts, by a hash of amount and multiplier (see IncomeText); reused, so a
+  // warm text costs no allocation.
+  struct Shown {
+    uint64_t amountBits = 0;
+    uint32_t mulBits = 0;
+    bool set = false;
+    std::string text;
+  };
+  std::array<Shown, 64> shown;
 };
 
 const std::array<std::string_view, ViewDistribute::ModelCount> kBallNames{
@@ -48,31 +51,29 @@ glm::vec3 CameraForward() {
   return camera != nullptr ? camera->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 
-// The label's text: the short form of amount, then " x" and Mul when Mul exceeds 1.
+// The label's text: the short form of amount, then " x" and Mul when Mul exceeds 1. The number's
+// short form is the dearest step of placing a label, and the same texts come back: most payments
+// of a while are of one amount, and labels that sum them reach the same sums. So each text is
+// remembered until a different amount takes its slot.
 const std::string& IncomeText(double amount, float Mul) {
-  std::string& text = CoinCounter::Instance().text;
-  text = ToolMgr::Instance().ACNum(amount, false, 3);
-  if (Mul > 1.0f) fmt::format_to(std::back_inserter(text), " x{0}", Mul);
-  return text;
-}
-
-// IncomeText of a payment, where its label would show. Most payments of a frame are of one
-// amount, and the number's short form is the dearest step of placing a label: the text is
-// remembered until another amount or the next frame.
-const std::string& PaymentText(double amount, float Mul) {
-  CoinCounter& counter = CoinCounter::Instance();
-  const int64_t frame = gf::time::FrameCount();
-  if (frame != counter.paymentFrame || amount != counter.paymentAmount || Mul != counter.paymentMul) {
-    counter.paymentText = IncomeText(amount, Mul);
-    counter.paymentAmount = amount;
-    counter.paymentMul = Mul;
-    counter.paymentFrame = frame;
+  const auto amountBits = std::bit_cast<uint64_t>(amount);
+  const auto mulBits = std::bit_cast<uint32_t>(Mul);
+  auto& shown = CoinCounter::Instance().shown;
+  // The top bits of a Fibonacci hash: sums differ mostly in their low mantissa bits.
+  const uint64_t hash = (amountBits ^ mulBits) * 0x9E3779B97F4A7C15ull;
+  CoinCounter::Shown& slot = shown[static_cast<size_t>(hash >> 58) % shown.size()];
+  if (!slot.set || slot.amountBits != amountBits || slot.mulBits != mulBits) {
+    slot.text = ToolMgr::Instance().ACNum(amount, false, 3);
+    if (Mul > 1.0f) fmt::format_to(std::back_inserter(slot.text), " x{0}", Mul);
+    slot.amountBits = amountBits;
+    slot.mulBits = mulBits;
+    slot.set = true;
   }
-  return counter.paymentText;
+  return slot.text;
 }
 
 void ShowIncomeText(IncomeRecycleProxy& label) {
-  if (label.text != nullptr) label.text->SetText(IncomeText(label.amount(), label.mul()));
+  label.SetShown(IncomeText(label.amount(), label.mul()));
 }
 
 // A live label where this one would show that can take its amount, or none.
@@ -150,7 +151,7 @@ float ViewDistribute::CoinLifeTime(int32_t aliveTexts) {
 gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, float Mul,
                                               float Scale) {
   CoinCounter& counter = CoinCounter::Instance();
-  const auto strip = IncomeRecycleProxy::StripAt(pos, Scale, PaymentText(AddValue, Mul));
+  const auto strip = IncomeRecycleProxy::StripAt(pos, Scale, IncomeText(AddValue, Mul));
   if (IncomeRecycleProxy* taker = Taker(strip, Mul)) {
     taker->Add(AddValue);
     ShowIncomeText(*taker);

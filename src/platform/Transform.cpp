@@ -141,15 +141,20 @@ glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
+glm::mat4 Transform::LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+  glm::mat4 local = glm::mat4_cast(rotation);
+  local[0] *= scale.x;
+  local[1] *= scale.y;
+  local[2] *= scale.z;
+  local[3] = glm::vec4(position, 1.0f);
+  return local;
+}
+
 const glm::mat4& Transform::localToWorld() const {
   if (worldDirty_) {
     // Translation * rotation * scale, and the parent's matrix times it, written out for affine
     // matrices: the same sums in the same order as the full products, without their zero terms.
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    local[0] *= localScale_.x;
-    local[1] *= localScale_.y;
-    local[2] *= localScale_.z;
-    local[3] = glm::vec4(localPosition_, 1.0f);
+    const glm::mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
     if (parent_) {
       // Summed into a local: the parent's matrix cannot alias it, so no overlap checks.
       const glm::mat4& p = parent_->localToWorld();
@@ -166,11 +171,6 @@ const glm::mat4& Transform::localToWorld() const {
     if (parent_) parent_->childrenDirty_ = false;
   }
   return world_;
-}
-
-bool Transform::PlacesChildren() const {
-  localToWorld();
-  return !worldIdentity_;
 }
 
 const glm::mat4& Transform::worldToLocal() const {
@@ -190,8 +190,20 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
+// Arms the chain up to the first armed ancestor as working the matrix out would: each one's next
+// change moves the version on and reaches down to this transform.
+uint16_t Transform::KeepWorldVersion() {
+  for (Transform* t = this; t != nullptr && t->worldDirty_ && !t->versionKept_; t = t->parent_) {
+    t->versionKept_ = true;
+    if (t->parent_ != nullptr) t->parent_->childrenDirty_ = false;
+  }
+  return worldVersion_;
+}
+
 void Transform::Invalidate() {
-  if (worldDirty_) return;  // children of a dirty node are already dirty
+  // Children of a dirty node are already dirty, unless its version was kept since.
+  if (worldDirty_ && !versionKept_) return;
+  versionKept_ = false;
   worldDirty_ = true;
   if (++worldVersion_ == 0) worldVersion_ = 1;
   if (childrenDirty_) return;

@@ -56,10 +56,24 @@ class Transform {
   // the matrix was last worked out can tell, without comparing matrices, that it is still the
   // same. It wraps after 65535 changes, which between two physics steps never happen.
   uint16_t worldVersion() const { return worldVersion_; }
+  // worldVersion, for a reader that has not worked the matrix out: the next change moves it on
+  // all the same. The physics write-back keeps every moving body's so, and no matrix is made
+  // for a ball that nothing reads between two steps.
+  uint16_t KeepWorldVersion();
   // Cached like localToWorld: the physics write-back converts every moving ball through it.
   const glm::mat4& worldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  // Whether a child's world pose must go through this world matrix to become local: not when it
+  // is the identity (the pool's object, under which every ball moves), which spares the physics
+  // write-back an inverse and a product per ball. A child's localToWorld then equals (==) its
+  // LocalMatrix.
+  bool PlacesChildren() const {
+    if (worldDirty_) localToWorld();
+    return !worldIdentity_;
+  }
+  // Translation * rotation * scale, as localToWorld makes it.
+  static glm::mat4 LocalMatrix(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
 
  private:
   friend class GameObject;
@@ -68,10 +82,6 @@ class Transform {
   friend void ui_changes::TouchIfPlaced(const GameObject&);
   friend void ui_changes::MarkWalked(GameObject&, bool);
   void Invalidate();
-  // Whether a child's world pose must go through this world matrix to become local: not when it
-  // is the identity (the pool's object, under which every ball moves), which spares the physics
-  // write-back an inverse and a product per ball.
-  bool PlacesChildren() const;
   // After a local value changed: the world matrices below, and the interface.
   void Changed();
   void DetachFromParent();
@@ -97,6 +107,8 @@ class Transform {
   mutable bool inverseDirty_ = true;
   // world_ is the identity (see PlacesChildren); in the tail padding, like worldVersion_.
   mutable bool worldIdentity_ = false;
+  // A reader kept worldVersion_ while world_ was dirty (see KeepWorldVersion); in the padding too.
+  bool versionKept_ = false;
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);

@@ -51,6 +51,7 @@ void CylinderViewMgr::SetUp() {
     title = name != nullptr ? name->GetComponent<gf::Text>() : nullptr;
     gf::GameObject* btn = UnlockNewCylinder->Find("Canvas/btnUnlock");
     button = btn != nullptr ? btn->GetComponent<gf::Button>() : nullptr;
+    pill_ = button != nullptr ? btn->GetComponent<gf::Image>() : nullptr;
     if (button == nullptr) {
       gf::log::Error("NewFloor has no Button on Canvas/btnUnlock: the next layer cannot be bought");
     }
@@ -83,6 +84,8 @@ void CylinderViewMgr::ClearView() {
   title = nullptr;
   text = nullptr;
   button = nullptr;
+  pill_ = nullptr;
+  shownCanPay_.reset();
   cylinderShapeBlockData = nullptr;
 }
 
@@ -143,20 +146,26 @@ void CylinderViewMgr::RefreshBuyBtn() {
     UnlockNewCylinder->transform().SetPosition(
         glm::vec3(0.0f, pos.y - 2.0f * f.y, pos.z - 2.0f * f.z));
   }
+  shownCanPay_.reset();  // painted again, whatever it showed
   OnGoaldChange(MsgArgs::Empty());
   if (text != nullptr) text->SetText(ToolMgr::Instance().ACNum(info.BuyPrice(), false, 3));
 }
 
 void CylinderViewMgr::OnGoaldChange(const MsgArgs&) {
   if (UnlockNewCylinder == nullptr || !UnlockNewCylinder->activeInHierarchy()) return;
-  ShowAffordable(NextLayerPrice() <= CurrencyMgr::Instance().Gold(),
-                 button != nullptr ? button->gameObject().GetComponent<gf::Image>() : nullptr, text, UnBuyBlock);
+  const bool canPay = NextLayerPrice() <= CurrencyMgr::Instance().Gold();
+  // Nothing else paints the button: while the answer stays, so does its look.
+  if (shownCanPay_ == canPay) return;
+  shownCanPay_ = canPay;
+  ShowAffordable(canPay, pill_, text, UnBuyBlock);
 }
 
 double CylinderViewMgr::NextLayerPrice() {
   const CylinderWorldInfo& info = CurWorldInfo();
-  if (info.TrueLayerNum() != pricedLayers_) {
-    pricedLayers_ = info.TrueLayerNum();
+  // The count, not the layers it makes: those take a walk along the world's layout.
+  if (info.WorldIndex != pricedWorld_ || info.HasCylineder() != pricedCylinders_) {
+    pricedWorld_ = info.WorldIndex;
+    pricedCylinders_ = info.HasCylineder();
     nextLayerPrice_ = info.BuyPrice();
   }
   return nextLayerPrice_;

@@ -14,11 +14,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gf {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace gf
 class CylinderShapeBlockData;
@@ -61,11 +63,16 @@ class CylinderViewMgr : public Singleton<CylinderViewMgr> {
   gf::GameObject* ShapeCylinderRoot = nullptr;  // "ObjLayer_W{type + 1}"
 
  private:
-  // The next layer's price, worked out again only when the layer count changes: every payment
-  // asks whether the layer is now affordable.
+  // The next layer's price, worked out again only when the world or its cylinder count changes:
+  // every payment asks whether the layer is now affordable.
   double NextLayerPrice();
 
   std::vector<std::unique_ptr<CylinderView>> cylinderViews;
-  int32_t pricedLayers_ = -1;
+  int32_t pricedWorld_ = -1;
+  int32_t pricedCylinders_ = -1;
   double nextLayerPrice_ = 0.0;
+  gf::Image* pill_ = nullptr;  // the button's own image
+  // What the button was last painted as, none since it was set up or refreshed: every payment
+  // asks, and the answer seldom changes.
+  std::optional<bool> shownCanPay_;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,29 @@ TEST_F(SceneTest, PlacingUnderAParentThatStopsBeingTheIdentity) {
   const glm::vec3 world = ball->transform().position();
   EXPECT_NEAR(glm::distance(world, at), 0.0f, 1e-5f);
   EXPECT_NEAR(glm::dot(ball->transform().rotation(), turn), 1.0f, 1e-5f);
+}
+
+// A version kept while the matrix is dirty (the physics write-back's) must still move on with any
+// change at or above the transform, however many changes went unread before it was kept.
+TEST_F(SceneTest, AKeptVersionMovesOnWithAnyChangeAbove) {
+  struct Case {
+    int moved;        // 0 the ball, 1 its parent, 2 the parent's parent
+    int unreadMoves;  // moves of the ball nothing read before its version was kept
+  };
+  for (const Case& c : {Case{0, 0}, Case{0, 2}, Case{1, 0}, Case{1, 2}, Case{2, 0}, Case{2, 2}}) {
+    SCOPED_TRACE(testing::Message() << "moved " << c.moved << " after " << c.unreadMoves);
+    auto* grand = gf::GameObject::Create("grand");
+    auto* parent = gf::GameObject::Create("parent", &grand->transform());
+    auto* ball = gf::GameObject::Create("ball", &parent->transform());
+    (void)ball->transform().localToWorld();
+    for (int i = 0; i < c.unreadMoves; ++i) ball->transform().SetLocalPosition({1.0f + i, 0.0f, 0.0f});
+    grand->transform().SetLocalScale({2.0f, 2.0f, 2.0f});  // the whole chain dirty and unread
+    const uint16_t kept = ball->transform().KeepWorldVersion();
+    const std::array<gf::GameObject*, 3> chain{ball, parent, grand};
+    chain[static_cast<size_t>(c.moved)]->transform().SetLocalPosition({0.0f, 7.0f, 0.0f});
+    EXPECT_NE(ball->transform().worldVersion(), kept);
+    gf::GameObject::Destroy(grand);
+  }
 }
 
 TEST_F(SceneTest, AnObjectMayDestroyItselfDuringItsUpdate) {

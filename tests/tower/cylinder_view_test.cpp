@@ -19,6 +19,7 @@
 #include "tower/CylinderProxy.h"
 #include "animation/IncomeRecycleProxy.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +171,24 @@ TEST_F(CylinderViewTest, LabelsOfABurstOfHitsNeverCoverEachOther) {
     }
   }
   EXPECT_GE(live.size(), 2u);
+}
+
+// Label texts are remembered by amount: among many sums and multipliers, each label still shows
+// its own.
+TEST_F(CylinderViewTest, EveryLabelShowsItsOwnSumAmongManyRememberedTexts) {
+  for (int i = 0; i < 400; ++i) {
+    if (i % 9 == 0) gf::time::BeginFrame(0.05f);
+    BallView* ball = Balls().AddBall({8, 3, 0}, 1 + (i * 7) % 15);
+    if (i % 5 == 0) ball->BeComeRainBow();
+    View((i * 3) % Views().HasNum()).BeBallCollider(*ball);
+    for (gf::Transform* t : ObjectPool::Instance().PoolTrans()->children()) {
+      if (!Shown(t->gameObject())) continue;
+      const auto& label = *t->gameObject().GetComponent<IncomeRecycleProxy>();
+      std::string expected = ToolMgr::Instance().ACNum(label.amount(), false, 3);
+      if (label.mul() > 1.0f) expected += fmt::format(" x{0}", label.mul());
+      ASSERT_EQ(CoinText(&t->gameObject()), expected) << "hit " << i;
+    }
+  }
 }
 
 TEST_F(CylinderViewTest, TwoRainbowBallsUnderABoostEarnEightyOneEach) {

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -58,6 +59,31 @@ void Collider::RefitShape() {
   FitShape(*shape_, fittedScale_);
   if (rigidbody_ != nullptr) rigidbody_->ApplyMass();
   PhysicsWorld::Get().UpdateBounds(*this);
+}
+
+void Collider::SyncMatrix(const glm::mat4& pose) {
+  syncedPose_ = pose;
+  synced_ = Synced::kMatrix;
+}
+
+void Collider::SyncParts(const glm::quat& rotation, const glm::vec3& position, const glm::vec3& scale) {
+  syncedPose_[0] = glm::vec4(rotation.x, rotation.y, rotation.z, rotation.w);
+  syncedPose_[1] = glm::vec4(position, 0.0f);
+  syncedPose_[2] = glm::vec4(scale, 0.0f);
+  synced_ = Synced::kParts;
+}
+
+bool Collider::SyncedTo(const glm::mat4& pose) const {
+  switch (synced_) {
+    case Synced::kMatrix: return pose == syncedPose_;
+    case Synced::kParts: {
+      const glm::vec4& q = syncedPose_[0];
+      return pose == Transform::LocalMatrix(glm::vec3(syncedPose_[1]), glm::quat(q.w, q.x, q.y, q.z),
+                                            glm::vec3(syncedPose_[2]));
+    }
+    case Synced::kNone: break;
+  }
+  return false;
 }
 
 void Collider::RebuildShape() {

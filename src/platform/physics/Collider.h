@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -68,10 +69,26 @@ class Collider : public Component {
   friend class Rigidbody;
   void ApplyMaterial();
 
+  // What syncedPose_ holds.
+  enum class Synced : uint8_t {
+    kNone,    // nothing: configuring clears it, so that the next step reads the transform
+    kMatrix,  // the transform's world matrix
+    // The local rotation (x, y, z, w), position and scale of a pose under an unplaced parent
+    // (see Transform::PlacesChildren), in its first three columns: the write-back so spares
+    // every moving body a matrix per step.
+    kParts,
+  };
+  void SyncMatrix(const glm::mat4& pose);
+  void SyncParts(const glm::quat& rotation, const glm::vec3& position, const glm::vec3& scale);
+  // Whether pose is the one last synced.
+  bool SyncedTo(const glm::mat4& pose) const;
+
   std::unique_ptr<btCollisionShape> shape_;
   std::unique_ptr<btRigidBody> body_;
   Rigidbody* rigidbody_ = nullptr;
   bool isTrigger_ = false;
+  // In the padding after isTrigger_, like syncedVersion_.
+  Synced synced_ = Synced::kNone;
   // The transform's worldVersion when syncedPose_ was taken: while they match and the pose is
   // set, the pose read need not compare matrices. In the padding after isTrigger_, so that the
   // collider keeps its size (and the heap its layout).
@@ -85,7 +102,6 @@ class Collider : public Component {
   // Index in the world's list of simulated colliders.
   size_t slot_ = 0;
   // The transform last read from or written to; a difference means game code moved the object.
-  // Configuring zeroes it, so that the next step reads the transform.
   glm::mat4 syncedPose_{0.0f};
   glm::vec3 fittedScale_{0.0f};
   // Velocity before the step: what the parties met with, before the solver parts them.

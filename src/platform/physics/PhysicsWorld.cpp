@@ -188,12 +188,11 @@ void PhysicsWorld::Impl::ReadPoses() {
       c->velocityBeforeStep_ = ToGlm(c->body_->getLinearVelocity());
     }
     const Transform& t = c->transform();
-    // A pose taken from a transform has 1 in its corner; configuring clears it to 0.
-    if (t.worldVersion() == c->syncedVersion_ && c->syncedPose_[3][3] == 1.0f) continue;
+    if (t.worldVersion() == c->syncedVersion_ && c->synced_ != Collider::Synced::kNone) continue;
     const glm::mat4& pose = t.localToWorld();
     c->syncedVersion_ = t.worldVersion();
-    if (pose == c->syncedPose_) continue;
-    c->syncedPose_ = pose;
+    if (c->SyncedTo(pose)) continue;
+    c->SyncMatrix(pose);
     btRigidBody& body = *c->body_;
     body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
     const glm::vec3 scale = t.lossyScale();
@@ -227,8 +226,12 @@ void PhysicsWorld::Impl::WritePoses() {
     Transform& t = c->transform();
     const btTransform& pose = body.getWorldTransform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-    c->syncedPose_ = t.localToWorld();
-    c->syncedVersion_ = t.worldVersion();
+    if (t.parent() == nullptr || !t.parent()->PlacesChildren()) {
+      c->SyncParts(t.localRotation(), t.localPosition(), t.localScale());
+    } else {
+      c->SyncMatrix(t.localToWorld());
+    }
+    c->syncedVersion_ = t.KeepWorldVersion();
   }
 }
 
@@ -307,7 +310,7 @@ void PhysicsWorld::Configure(Collider& c) {
                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body.setCollisionFlags(flags);
-  c.syncedPose_ = glm::mat4(0.0f);  // read the transform on the next step
+  c.synced_ = Collider::Synced::kNone;  // read the transform on the next step
   const Transform& t = c.transform();
   body.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.position())));
   body.setInterpolationWorldTransform(body.getWorldTransform());
