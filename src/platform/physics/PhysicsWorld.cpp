@@ -179,9 +179,13 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Impl::ReadPoses() {
+  // Static pieces enter first, in the order they came; moving bodies below, in the colliders' order.
+  for (Collider* c : waiting) {
+    if (c->rigidbody_ == nullptr && c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
+  }
   for (Collider* c : colliders) {
-    // Only dynamic and kinematic bodies wait or change speed; a static one's speed was taken as it
-    // was configured, which spares every rod of the tower a visit to its Bullet body.
+    // Only dynamic and kinematic bodies change speed; a static one's speed was taken as it was
+    // configured, which spares every rod of the tower a visit to its Bullet body.
     if (c->rigidbody_ != nullptr) {
       // A waiting body enters where a body placed after entering would have been moved.
       if (c->body_->getBroadphaseHandle() == nullptr) EnterAt(*c);
@@ -247,7 +251,7 @@ void PhysicsWorld::Attach(Collider& c) {
   c.slot_ = im.colliders.size();
   im.colliders.push_back(&c);
   Configure(c);
-  if (c.rigidbody_ != nullptr && !c.rigidbody_->isKinematic()) {
+  if (c.rigidbody_ == nullptr || !c.rigidbody_->isKinematic()) {
     im.waiting.push_back(&c);
   } else {
     im.EnterWaiting();
@@ -256,10 +260,10 @@ void PhysicsWorld::Attach(Collider& c) {
 }
 
 // An object is usually placed just after it is switched on (a pooled ball comes back where it last
-// fell out, then goes to its gear). Entering Bullet only then spares the sweep-and-prune a body's
-// journey across the whole tower. Waiting bodies enter before any other change to the world and
-// in the order they came, so Bullet meets the same adds and removals in the same order as if each
-// had entered at once.
+// fell out, then goes to its gear; a tower piece is built, then put in its row). Entering Bullet
+// only then spares the sweep-and-prune a body's journey across the whole tower, and the tower's
+// set-up the pairs every piece would make with the others on the spot where they are built.
+// Waiting bodies enter before any other change to the world and in the order they came.
 void PhysicsWorld::Impl::EnterWaiting() {
   for (Collider* c : waiting) {
     // The pose read may have let some in already.
