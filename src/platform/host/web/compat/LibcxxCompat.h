@@ -1,6 +1,7 @@
 // Included first in every file of the browser build: what its C++ library (libc++ 13, from
 // Emscripten 3.1.6) lacks of the C++20 library the game uses. Floating-point from_chars is built
-// on the C library; to_chars writes the shortest text that reads back to the same value.
+// on the C library; to_chars writes the shortest text that reads back to the same value; bit_cast
+// is the compiler's own.
 #pragma once
 
 #ifdef __cplusplus
@@ -11,8 +12,17 @@
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <version>
 
 namespace std {
+
+#ifndef __cpp_lib_bit_cast
+template <class To, class From>
+constexpr To bit_cast(const From& from) noexcept {
+  return __builtin_bit_cast(To, from);
+}
+#endif
+
 namespace gearfall_compat {
 
 template <typename T>
