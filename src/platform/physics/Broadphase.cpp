@@ -3,7 +3,8 @@
 namespace gf {
 
 Broadphase::Broadphase(const btVector3& min, const btVector3& max, unsigned maxProxies, btOverlappingPairCache* pairs)
-    : btAxisSweep3Internal<unsigned>(min, max, 0xfffffffe, 0x7fffffff, maxProxies, pairs, true) {}
+    : btAxisSweep3Internal<unsigned>(min, max, 0xfffffffe, 0x7fffffff, maxProxies, pairs, true),
+      ends_(new Ends[maxProxies + 1]) {}
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
                                            void* owner, int group, int mask, btDispatcher* dispatcher) {
@@ -28,12 +29,12 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     }
     edges[last - 1] = {min[axis], id};
     edges[last] = {max[axis], id};
-    handle->m_minEdges[axis] = last - 1;
-    handle->m_maxEdges[axis] = last;
+    ends_[id].min[axis] = last - 1;
+    ends_[id].max[axis] = last;
   }
   // The last axis meets the proxy's pairs, in Bullet's own order.
-  Sort<-1>(2, handle->m_minEdges[2], dispatcher);
-  Sort<-1>(2, handle->m_maxEdges[2], dispatcher);
+  Sort<-1>(2, ends_[id].min[2], dispatcher);
+  Sort<-1>(2, ends_[id].max[2], dispatcher);
   return handle;
 }
 
@@ -42,13 +43,14 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, con
   auto* handle = static_cast<Handle*>(proxy);
   handle->m_aabbMin = aabbMin;
   handle->m_aabbMax = aabbMax;
+  const Ends& ends = ends_[handle->m_uniqueId];
   unsigned min[3];
   unsigned max[3];
   quantize(min, aabbMin, 0);
   quantize(max, aabbMax, 1);
   for (int axis = 0; axis < 3; ++axis) {
-    const unsigned emin = handle->m_minEdges[axis];
-    const unsigned emax = handle->m_maxEdges[axis];
+    const unsigned emin = ends.min[axis];
+    const unsigned emax = ends.max[axis];
     Edge* edges = m_pEdges[axis];
     const int dmin = static_cast<int>(min[axis]) - static_cast<int>(edges[emin].m_pos);
     const int dmax = static_cast<int>(max[axis]) - static_cast<int>(edges[emax].m_pos);
@@ -69,15 +71,13 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
   for (int axis = 0; axis < 3; ++axis) {
     m_pHandles[0].m_maxEdges[axis] -= 2;
     Edge* edges = m_pEdges[axis];
-    const unsigned min = handle->m_minEdges[axis];
-    const unsigned max = handle->m_maxEdges[axis];
+    const unsigned min = ends_[handle->m_uniqueId].min[axis];
+    const unsigned max = ends_[handle->m_uniqueId].max[axis];
     Shift(axis, min + 1, max, 1);
     Shift(axis, max + 1, last + 1, 2);
     // What Bullet's sorting leaves at the top: the new end sentinel, then the proxy's min edge.
     edges[last - 1] = {m_handleSentinel, 0};
     edges[last] = {m_handleSentinel, static_cast<unsigned>(handle->m_uniqueId)};
-    handle->m_minEdges[axis] = last;
-    handle->m_maxEdges[axis] = last - 1;
   }
   freeHandle(static_cast<unsigned>(handle->m_uniqueId));
 }
@@ -87,32 +87,24 @@ void Broadphase::Insert(int axis, unsigned id, unsigned min, unsigned max) {
   unsigned i = m_numHandles * 2 - 2;  // the highest old edge
   for (; edges[i].m_pos > max; --i) Move(axis, i, 2);
   edges[i + 2] = {max, id};
-  getHandle(id)->m_maxEdges[axis] = i + 2;
+  ends_[id].max[axis] = i + 2;
   for (; edges[i].m_pos > min; --i) Move(axis, i, 1);
   edges[i + 1] = {min, id};
-  getHandle(id)->m_minEdges[axis] = i + 1;
+  ends_[id].min[axis] = i + 1;
 }
 
 void Broadphase::Move(int axis, unsigned i, unsigned up) {
   const Edge& edge = m_pEdges[axis][i];
-  Handle* owner = getHandle(edge.m_handle);
-  if (edge.IsMax()) {
-    owner->m_maxEdges[axis] += up;
-  } else {
-    owner->m_minEdges[axis] += up;
-  }
+  Ends& owner = ends_[edge.m_handle];
+  (edge.IsMax() ? owner.max : owner.min)[axis] += up;
   m_pEdges[axis][i + up] = edge;
 }
 
 void Broadphase::Shift(int axis, unsigned from, unsigned to, unsigned by) {
   Edge* edges = m_pEdges[axis];
   for (unsigned i = from; i < to; ++i) {
-    Handle* owner = getHandle(edges[i].m_handle);
-    if (edges[i].IsMax()) {
-      owner->m_maxEdges[axis] -= by;
-    } else {
-      owner->m_minEdges[axis] -= by;
-    }
+    Ends& owner = ends_[edges[i].m_handle];
+    (edges[i].IsMax() ? owner.max : owner.min)[axis] -= by;
     edges[i - by] = edges[i];
   }
 }
@@ -135,27 +127,35 @@ void Broadphase::Sort(int axis, unsigned edge, btDispatcher* dispatcher) {
   const bool isMax = moving.IsMax() != 0;
   // Growing (a min edge down, a max edge up) only adds pairs; shrinking only removes them.
   const bool grows = (kStep < 0) != isMax;
+  // Only this axis's edges move, so the overlap test's own half stays as it is.
+  const int a1 = Other1(axis);
+  const int a2 = Other2(axis);
+  const unsigned min1 = ends_[moving.m_handle].min[a1], max1 = ends_[moving.m_handle].max[a1];
+  const unsigned min2 = ends_[moving.m_handle].min[a2], max2 = ends_[moving.m_handle].max[a2];
   Edge* at = edges + edge;
   for (;;) {
     const Edge& passed = at[kStep];
     const bool passes =
         kStep < 0 ? moving.m_pos < passed.m_pos : passed.m_handle != 0 && moving.m_pos >= passed.m_pos;
     if (!passes) break;
-    Handle* other = getHandle(passed.m_handle);
+    Ends& other = ends_[passed.m_handle];
     const bool passedMax = passed.IsMax() != 0;
-    if (passedMax != isMax && testOverlap2D(self, other, Other1(axis), Other2(axis))) {
+    // Bullet's overlap test, without branches: which edges pass is as good as random.
+    const bool apart = (max1 < other.min[a1]) | (other.max[a1] < min1) | (max2 < other.min[a2]) |
+                       (other.max[a2] < min2);
+    if ((passedMax != isMax) & !apart) {
       if (grows) {
-        AddPair(self, other);
+        AddPair(self, getHandle(passed.m_handle));
       } else {
-        RemovePair(self, other, dispatcher);
+        RemovePair(self, getHandle(passed.m_handle), dispatcher);
       }
     }
-    (passedMax ? other->m_maxEdges : other->m_minEdges)[axis] -= kStep;
+    (passedMax ? other.max : other.min)[axis] -= kStep;
     *at = passed;
     at += kStep;
   }
   *at = moving;
-  (isMax ? self->m_maxEdges : self->m_minEdges)[axis] = static_cast<unsigned>(at - edges);
+  (isMax ? ends_[moving.m_handle].max : ends_[moving.m_handle].min)[axis] = static_cast<unsigned>(at - edges);
 }
 
 }  // namespace gf

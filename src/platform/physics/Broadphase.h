@@ -4,11 +4,15 @@
 // no pairs are met on the way (every drop, and the first two axes of an entry) one shift per axis
 // leaves the same edges in the same order, and the same pairs, at a fraction of the cost. A moved
 // proxy's edges are sorted as Bullet sorts them, meeting the same pairs in the same order, with
-// one write less per edge passed.
+// one write less per edge passed. Where each proxy's edges stand is kept in a table of its own,
+// a quarter of the size of Bullet's proxies, since the sorts read and write it for every edge
+// they pass; Bullet's own fields for it in the proxies are left unused.
 // Private to the physics sources.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3Internal.h>
+
+#include <memory>
 
 namespace gf {
 
@@ -24,6 +28,12 @@ class Broadphase : public btAxisSweep3Internal<unsigned> {
                btDispatcher* dispatcher) override;
 
  private:
+  // Where a proxy's edges stand on each axis, by proxy index.
+  struct alignas(32) Ends {
+    unsigned min[3];
+    unsigned max[3];
+  };
+
   // Puts a new proxy's two edges of an axis in place, the edges above them moved up, as Bullet's
   // sorting without pair updates leaves them: after every edge of the same position.
   void Insert(int axis, unsigned id, unsigned min, unsigned max);
@@ -41,6 +51,8 @@ class Broadphase : public btAxisSweep3Internal<unsigned> {
   static int Other2(int axis) { return (1 << Other1(axis)) & 3; }
   void AddPair(Handle* a, Handle* b);
   void RemovePair(Handle* a, Handle* b, btDispatcher* dispatcher);
+
+  std::unique_ptr<Ends[]> ends_;
 };
 
 }  // namespace gf
