@@ -1,6 +1,8 @@
 #include "platform/physics/DynamicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace gf {
@@ -29,6 +31,18 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
   }
   releasePredictiveContacts();
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1.0f);
+}
+
+// Joints, one unsplit island and deterministic pair order are Bullet's own cases; the game has none.
+void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+  if (getNumConstraints() > 0 || !m_islandManager->getSplitIslands() || getDispatchInfo().m_deterministicOverlappingPairs) {
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+    return;
+  }
+  m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+  islands_.Solve(m_islandManager->getUnionFind(), *this, *getDispatcher(), *m_constraintSolver, solverInfo,
+                 getDebugDrawer());
+  m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
 }
 
 }  // namespace gf

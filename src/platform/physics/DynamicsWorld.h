@@ -10,10 +10,14 @@
 //   position, and the turn is read elsewhere only by continuous dispatch (never used) or, for a
 //   body the step left asleep, never; an awake body's prediction is overwritten when the step
 //   moves it.
+// Contacts are solved by island through Islands, which spares Bullet's sort of them most of its
+// memory reads.
 // Private to the physics sources.
 #pragma once
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "platform/physics/Islands.h"
 
 namespace gf {
 
@@ -24,6 +28,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
  protected:
   void predictUnconstraintMotion(btScalar timeStep) override;
   void createPredictiveContacts(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+ private:
+  Islands islands_;
 };
 
 }  // namespace gf
