@@ -3,8 +3,11 @@
 namespace gf {
 
 Broadphase::Broadphase(const btVector3& min, const btVector3& max, unsigned maxProxies, btOverlappingPairCache* pairs)
-    : btAxisSweep3Internal<unsigned>(min, max, 0xfffffffe, 0x7fffffff, maxProxies, pairs, true),
-      ends_(new Ends[maxProxies + 1]) {}
+    // Bullet's first handle is the axes' ends.
+    : btAxisSweep3Internal<unsigned>(min, max, 0xfffffffe, 0x7fffffff, maxProxies + 1, pairs, true),
+      ends_(new Ends[maxProxies + 1]) {
+  btAssert(maxProxies <= kMostProxies);
+}
 
 btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int /*shapeType*/,
                                            void* owner, int group, int mask, btDispatcher* dispatcher) {
@@ -29,8 +32,8 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     }
     edges[last - 1] = {min[axis], id};
     edges[last] = {max[axis], id};
-    ends_[id].min[axis] = last - 1;
-    ends_[id].max[axis] = last;
+    ends_[id].min[axis] = static_cast<uint16_t>(last - 1);
+    ends_[id].max[axis] = static_cast<uint16_t>(last);
   }
   // The last axis meets the proxy's pairs, in Bullet's own order.
   Sort<-1>(2, ends_[id].min[2], dispatcher);
@@ -87,10 +90,10 @@ void Broadphase::Insert(int axis, unsigned id, unsigned min, unsigned max) {
   unsigned i = m_numHandles * 2 - 2;  // the highest old edge
   for (; edges[i].m_pos > max; --i) Move(axis, i, 2);
   edges[i + 2] = {max, id};
-  ends_[id].max[axis] = i + 2;
+  ends_[id].max[axis] = static_cast<uint16_t>(i + 2);
   for (; edges[i].m_pos > min; --i) Move(axis, i, 1);
   edges[i + 1] = {min, id};
-  ends_[id].min[axis] = i + 1;
+  ends_[id].min[axis] = static_cast<uint16_t>(i + 1);
 }
 
 void Broadphase::Move(int axis, unsigned i, unsigned up) {
@@ -155,7 +158,7 @@ void Broadphase::Sort(int axis, unsigned edge, btDispatcher* dispatcher) {
     at += kStep;
   }
   *at = moving;
-  (isMax ? ends_[moving.m_handle].max : ends_[moving.m_handle].min)[axis] = static_cast<unsigned>(at - edges);
+  (isMax ? ends_[moving.m_handle].max : ends_[moving.m_handle].min)[axis] = static_cast<uint16_t>(at - edges);
 }
 
 }  // namespace gf

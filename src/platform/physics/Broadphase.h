@@ -5,20 +5,25 @@
 // leaves the same edges in the same order, and the same pairs, at a fraction of the cost. A moved
 // proxy's edges are sorted as Bullet sorts them, meeting the same pairs in the same order, with
 // one write less per edge passed. Where each proxy's edges stand is kept in a table of its own,
-// a quarter of the size of Bullet's proxies, since the sorts read and write it for every edge
-// they pass; Bullet's own fields for it in the proxies are left unused.
+// a sixth of the size of Bullet's proxies, so that it stays in the nearest cache: the sorts read
+// and write it for every edge they pass. Bullet's own fields for it in the proxies are left unused.
 // Private to the physics sources.
 #pragma once
 
 #include <BulletCollision/BroadphaseCollision/btAxisSweep3Internal.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace gf {
 
 class Broadphase : public btAxisSweep3Internal<unsigned> {
  public:
-  // Bounds of the world, the most proxies at once, and the pair cache it fills (kept by the caller).
+  // The most proxies at once, for edge places of 16 bits: two edges each and two ends of the axis.
+  static constexpr unsigned kMostProxies = 32766;
+
+  // Bounds of the world, the most proxies at once (at most kMostProxies), and the pair cache it
+  // fills (kept by the caller).
   Broadphase(const btVector3& min, const btVector3& max, unsigned maxProxies, btOverlappingPairCache* pairs);
 
   btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* owner,
@@ -29,9 +34,9 @@ class Broadphase : public btAxisSweep3Internal<unsigned> {
 
  private:
   // Where a proxy's edges stand on each axis, by proxy index.
-  struct alignas(32) Ends {
-    unsigned min[3];
-    unsigned max[3];
+  struct alignas(16) Ends {
+    uint16_t min[3];
+    uint16_t max[3];
   };
 
   // Puts a new proxy's two edges of an axis in place, the edges above them moved up, as Bullet's

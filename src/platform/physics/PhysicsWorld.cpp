@@ -82,6 +82,8 @@ class PairCache : public btHashedOverlappingPairCache {
   btBroadphaseProxy* pairless_ = nullptr;
 };
 
+static_assert(PhysicsWorld::kMaxBodies <= Broadphase::kMostProxies);
+
 // A box far below every tower, where a leaving body's bounds go first.
 constexpr float kParkingY = -2500.0f;
 

@@ -29,7 +29,7 @@ class PhysicsWorld {
   // Time beyond it is dropped, so the game slows rather than stalls.
   static constexpr int kMaxStepsPerFrame = 5;
   // Bodies the broadphase holds at once; more are refused with an error line.
-  static constexpr size_t kMaxBodies = 32768;
+  static constexpr size_t kMaxBodies = 32766;
 
   static PhysicsWorld& Get();
   ~PhysicsWorld();
