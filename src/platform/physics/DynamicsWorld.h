@@ -10,6 +10,8 @@
 //   position, and the turn is read elsewhere only by continuous dispatch (never used) or, for a
 //   body the step left asleep, never; an awake body's prediction is overwritten when the step
 //   moves it.
+// A moving sphere's bounds are worked out in place, with the same sums as Bullet's sphere and
+// world, sparing two virtual calls a ball and step.
 // Contacts are solved by island through Islands, which spares Bullet's sort of them most of its
 // memory reads.
 // Private to the physics sources.
@@ -29,6 +31,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void predictUnconstraintMotion(btScalar timeStep) override;
   void createPredictiveContacts(btScalar timeStep) override;
   void solveConstraints(btContactSolverInfo& solverInfo) override;
+  void updateAabbs() override;
 
  private:
   Islands islands_;
