@@ -21,7 +21,17 @@ bool Awake(const btCollisionObject& body) {
   return body.getActivationState() == ACTIVE_TAG || body.getActivationState() == DISABLE_DEACTIVATION;
 }
 
+// Manifolds and bodies a busy tower holds; the lists grow past it once and stay grown.
+constexpr size_t kReserved = 8192;
+
 }  // namespace
+
+Islands::Islands() {
+  manifolds_.reserve(kReserved);
+  islandBodies_.reserve(kReserved);
+  bodies_.reserve(kReserved);
+  batch_.reserve(kReserved);
+}
 
 void Islands::Solve(btUnionFind& islands, btCollisionWorld& world, btDispatcher& dispatcher, btConstraintSolver& solver,
                     btContactSolverInfo& info, btIDebugDraw* debugDrawer) {

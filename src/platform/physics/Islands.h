@@ -23,6 +23,8 @@ namespace gf {
 
 class Islands {
  public:
+  Islands();
+
   // Wakes or puts to sleep whole islands, then solves the awake ones' contacts in batches of at
   // least the solver's minimum batch size. The union-find must hold this step's islands.
   void Solve(btUnionFind& islands, btCollisionWorld& world, btDispatcher& dispatcher, btConstraintSolver& solver,
