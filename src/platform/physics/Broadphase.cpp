@@ -32,12 +32,12 @@ btBroadphaseProxy* Broadphase::createProxy(const btVector3& aabbMin, const btVec
     }
     edges[last - 1] = {min[axis], id};
     edges[last] = {max[axis], id};
-    ends_[id].min[axis] = static_cast<uint16_t>(last - 1);
-    ends_[id].max[axis] = static_cast<uint16_t>(last);
+    ends_[id].place[0][axis] = static_cast<uint16_t>(last - 1);
+    ends_[id].place[1][axis] = static_cast<uint16_t>(last);
   }
   // The last axis meets the proxy's pairs, in Bullet's own order.
-  Sort<-1>(2, ends_[id].min[2], dispatcher);
-  Sort<-1>(2, ends_[id].max[2], dispatcher);
+  Sort<-1>(2, ends_[id].place[0][2], dispatcher);
+  Sort<-1>(2, ends_[id].place[1][2], dispatcher);
   return handle;
 }
 
@@ -52,8 +52,8 @@ void Broadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, con
   quantize(min, aabbMin, 0);
   quantize(max, aabbMax, 1);
   for (int axis = 0; axis < 3; ++axis) {
-    const unsigned emin = ends.min[axis];
-    const unsigned emax = ends.max[axis];
+    const unsigned emin = ends.place[0][axis];
+    const unsigned emax = ends.place[1][axis];
     Edge* edges = m_pEdges[axis];
     const int dmin = static_cast<int>(min[axis]) - static_cast<int>(edges[emin].m_pos);
     const int dmax = static_cast<int>(max[axis]) - static_cast<int>(edges[emax].m_pos);
@@ -74,8 +74,8 @@ void Broadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher
   for (int axis = 0; axis < 3; ++axis) {
     m_pHandles[0].m_maxEdges[axis] -= 2;
     Edge* edges = m_pEdges[axis];
-    const unsigned min = ends_[handle->m_uniqueId].min[axis];
-    const unsigned max = ends_[handle->m_uniqueId].max[axis];
+    const unsigned min = ends_[handle->m_uniqueId].place[0][axis];
+    const unsigned max = ends_[handle->m_uniqueId].place[1][axis];
     Shift(axis, min + 1, max, 1);
     Shift(axis, max + 1, last + 1, 2);
     // What Bullet's sorting leaves at the top: the new end sentinel, then the proxy's min edge.
@@ -90,16 +90,16 @@ void Broadphase::Insert(int axis, unsigned id, unsigned min, unsigned max) {
   unsigned i = m_numHandles * 2 - 2;  // the highest old edge
   for (; edges[i].m_pos > max; --i) Move(axis, i, 2);
   edges[i + 2] = {max, id};
-  ends_[id].max[axis] = static_cast<uint16_t>(i + 2);
+  ends_[id].place[1][axis] = static_cast<uint16_t>(i + 2);
   for (; edges[i].m_pos > min; --i) Move(axis, i, 1);
   edges[i + 1] = {min, id};
-  ends_[id].min[axis] = static_cast<uint16_t>(i + 1);
+  ends_[id].place[0][axis] = static_cast<uint16_t>(i + 1);
 }
 
 void Broadphase::Move(int axis, unsigned i, unsigned up) {
   const Edge& edge = m_pEdges[axis][i];
   Ends& owner = ends_[edge.m_handle];
-  (edge.IsMax() ? owner.max : owner.min)[axis] += up;
+  owner.place[edge.IsMax()][axis] += up;
   m_pEdges[axis][i + up] = edge;
 }
 
@@ -107,7 +107,7 @@ void Broadphase::Shift(int axis, unsigned from, unsigned to, unsigned by) {
   Edge* edges = m_pEdges[axis];
   for (unsigned i = from; i < to; ++i) {
     Ends& owner = ends_[edges[i].m_handle];
-    (edges[i].IsMax() ? owner.max : owner.min)[axis] -= by;
+    owner.place[edges[i].IsMax()][axis] -= by;
     edges[i - by] = edges[i];
   }
 }
@@ -133,8 +133,8 @@ void Broadphase::Sort(int axis, unsigned edge, btDispatcher* dispatcher) {
   // Only this axis's edges move, so the overlap test's own half stays as it is.
   const int a1 = Other1(axis);
   const int a2 = Other2(axis);
-  const unsigned min1 = ends_[moving.m_handle].min[a1], max1 = ends_[moving.m_handle].max[a1];
-  const unsigned min2 = ends_[moving.m_handle].min[a2], max2 = ends_[moving.m_handle].max[a2];
+  const unsigned min1 = ends_[moving.m_handle].place[0][a1], max1 = ends_[moving.m_handle].place[1][a1];
+  const unsigned min2 = ends_[moving.m_handle].place[0][a2], max2 = ends_[moving.m_handle].place[1][a2];
   Edge* at = edges + edge;
   for (;;) {
     const Edge& passed = at[kStep];
@@ -144,8 +144,8 @@ void Broadphase::Sort(int axis, unsigned edge, btDispatcher* dispatcher) {
     Ends& other = ends_[passed.m_handle];
     const bool passedMax = passed.IsMax() != 0;
     // Bullet's overlap test, without branches: which edges pass is as good as random.
-    const bool apart = (max1 < other.min[a1]) | (other.max[a1] < min1) | (max2 < other.min[a2]) |
-                       (other.max[a2] < min2);
+    const bool apart = (max1 < other.place[0][a1]) | (other.place[1][a1] < min1) | (max2 < other.place[0][a2]) |
+                       (other.place[1][a2] < min2);
     if ((passedMax != isMax) & !apart) {
       if (grows) {
         AddPair(self, getHandle(passed.m_handle));
@@ -153,12 +153,12 @@ void Broadphase::Sort(int axis, unsigned edge, btDispatcher* dispatcher) {
         RemovePair(self, getHandle(passed.m_handle), dispatcher);
       }
     }
-    (passedMax ? other.max : other.min)[axis] -= kStep;
+    other.place[passedMax][axis] -= kStep;
     *at = passed;
     at += kStep;
   }
   *at = moving;
-  (isMax ? ends_[moving.m_handle].max : ends_[moving.m_handle].min)[axis] = static_cast<uint16_t>(at - edges);
+  ends_[moving.m_handle].place[isMax][axis] = static_cast<uint16_t>(at - edges);
 }
 
 }  // namespace gf

@@ -33,10 +33,10 @@ class Broadphase : public btAxisSweep3Internal<unsigned> {
                btDispatcher* dispatcher) override;
 
  private:
-  // Where a proxy's edges stand on each axis, by proxy index.
+  // Where a proxy's edges stand on each axis, by proxy index: place[0] its min edges, place[1] its max
+  // edges, so that an edge's kind picks its place without a branch.
   struct alignas(16) Ends {
-    uint16_t min[3];
-    uint16_t max[3];
+    uint16_t place[2][3];
   };
 
   // Puts a new proxy's two edges of an axis in place, the edges above them moved up, as Bullet's
