@@ -101,6 +101,9 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDiscreteDynamicsWorld> world{
       new DynamicsWorld(dispatcher.get(), broadphase.get(), solver.get(), configuration.get())};
   std::vector<Collider*> colliders;
+  // By the colliders' slots: 1 where the collider has a rigidbody. The pose write-back reads this
+  // rather than every collider, most of which are the tower's static pieces.
+  std::vector<uint8_t> moving;
   // Attached but not yet in Bullet: see EnterWaiting.
   std::vector<Collider*> waiting;
   ContactEvents contacts;
@@ -118,6 +121,7 @@ struct PhysicsWorld::Impl {
     // new high of bodies would reach the heap; sized up front, like the solver's pools.
     world->getSimulationIslandManager()->getUnionFind().allocate(8192);
     colliders.reserve(4096);
+    moving.reserve(4096);
     waiting.reserve(256);
   }
 
@@ -226,9 +230,11 @@ void PhysicsWorld::Impl::RemoveBody(btRigidBody& body) {
 }
 
 void PhysicsWorld::Impl::WritePoses() {
-  for (Collider* c : colliders) {
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    if (moving[i] == 0) continue;
+    Collider* c = colliders[i];
     const btRigidBody& body = *c->body_;
-    if (c->rigidbody_ == nullptr || body.isKinematicObject() || !body.isActive()) continue;
+    if (body.isKinematicObject() || !body.isActive()) continue;
     Transform& t = c->transform();
     const btTransform& pose = body.getWorldTransform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
@@ -252,6 +258,7 @@ void PhysicsWorld::Attach(Collider& c) {
   if (im.nextSerial == 0) im.nextSerial = 1;
   c.slot_ = im.colliders.size();
   im.colliders.push_back(&c);
+  im.moving.push_back(0);
   Configure(c);
   if (c.rigidbody_ == nullptr || !c.rigidbody_->isKinematic()) {
     im.waiting.push_back(&c);
@@ -289,8 +296,10 @@ void PhysicsWorld::Detach(Collider& c) {
   im.RemoveBody(*c.body_);
   Collider* last = im.colliders.back();
   im.colliders[c.slot_] = last;
+  im.moving[c.slot_] = im.moving.back();
   last->slot_ = c.slot_;
   im.colliders.pop_back();
+  im.moving.pop_back();
   c.serial_ = 0;
 }
 
@@ -311,6 +320,7 @@ void PhysicsWorld::Configure(Collider& c) {
   Rigidbody* rb = c.gameObject().GetComponent<Rigidbody>();
   if (rb != nullptr) rb->Bind(c);
   c.rigidbody_ = rb;
+  impl_->moving[c.slot_] = rb != nullptr;
   int flags = body.getCollisionFlags() &
               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
