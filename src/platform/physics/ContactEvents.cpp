@@ -34,12 +34,14 @@ bool NeitherMoves(const btCollisionObject& a, const btCollisionObject& b) {
 
 ContactEvents::ContactEvents() {
   current_.reserve(kReservedPairs);
+  byKey_.reserve(kReservedPairs);
   previous_.reserve(kReservedPairs);
   next_.reserve(kReservedPairs);
 }
 
 void ContactEvents::Clear() {
   current_.clear();
+  byKey_.clear();
   previous_.clear();
   next_.clear();
 }
@@ -74,13 +76,16 @@ void ContactEvents::Gather(btDispatcher& dispatcher) {
                         flip ? -normal0 : normal0, b->velocityBeforeStep_ - a->velocityBeforeStep_,
                         a->isTrigger() || b->isTrigger()});
   }
-  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  byKey_.clear();
+  for (uint32_t i = 0; i < current_.size(); ++i) byKey_.emplace_back(current_[i].key, i);
+  std::sort(byKey_.begin(), byKey_.end());
 }
 
 void ContactEvents::Dispatch() {
   next_.clear();
   size_t before = 0;
-  for (const Pair& pair : current_) {
+  for (const auto& [key, index] : byKey_) {
+    const Pair& pair = current_[index];
     if (!next_.empty() && next_.back() == pair.key) continue;  // one event per pair and step
     next_.push_back(pair.key);
     while (before < previous_.size() && previous_[before] < pair.key) ++before;

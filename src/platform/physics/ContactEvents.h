@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class btDispatcher;
@@ -48,6 +49,8 @@ class ContactEvents {
   static void CallHooks(const Side& side, const Collision& collision, bool begins, bool trigger);
 
   std::vector<Pair> current_;
+  // current_'s pairs by key, as (key, index): sorting these moves a sixth of the bytes.
+  std::vector<std::pair<uint64_t, uint32_t>> byKey_;
   std::vector<uint64_t> previous_;
   std::vector<uint64_t> next_;
 };
