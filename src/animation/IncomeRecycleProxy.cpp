@@ -10,21 +10,35 @@
 
 namespace {
 // Room for more labels than are ever shown (MaxShown), reserved once: warm frames never grow it.
-std::vector<IncomeRecycleProxy*> ReservedList() {
-  std::vector<IncomeRecycleProxy*> v;
+template <typename T>
+std::vector<T> ReservedList() {
+  std::vector<T> v;
   v.reserve(128);
   return v;
 }
 
-// Every label on screen.
-std::vector<IncomeRecycleProxy*>& LiveLabels() {
-  static std::vector<IncomeRecycleProxy*> labels = ReservedList();
+// Every label on screen, with its claim's kept sides beside it: the search for a label in the way
+// runs over them, many times a frame, and reaches into a label only where they meet.
+struct LiveLabel {
+  IncomeRecycleProxy* label;
+  float left;
+  float top;
+  float right;
+};
+
+std::vector<LiveLabel>& LiveLabels() {
+  static std::vector<LiveLabel> labels = ReservedList<LiveLabel>();
   return labels;
+}
+
+std::vector<LiveLabel>::iterator FindLive(const IncomeRecycleProxy* label) {
+  auto& live = LiveLabels();
+  return std::find_if(live.begin(), live.end(), [label](const LiveLabel& l) { return l.label == label; });
 }
 
 // Labels that gave way and wait for their next update to go back to the pool.
 std::vector<IncomeRecycleProxy*>& RetiredLabels() {
-  static std::vector<IncomeRecycleProxy*> labels = ReservedList();
+  static std::vector<IncomeRecycleProxy*> labels = ReservedList<IncomeRecycleProxy*>();
   return labels;
 }
 
@@ -74,6 +88,8 @@ void IncomeRecycleProxy::KeepSides() {
   claimLeft_ = reach.min.x;
   claimTop_ = reach.max.y;
   claimRight_ = reach.max.x;
+  const auto it = FindLive(this);
+  if (it != LiveLabels().end()) *it = {this, claimLeft_, claimTop_, claimRight_};
 }
 
 void IncomeRecycleProxy::OnEnable() {
@@ -99,8 +115,7 @@ void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul, float sc
     text->transform().SetLocalScale(glm::vec3(1.0f));
     text->transform().SetLocalPosition(glm::vec3(0.0f));
   }
-  auto& live = LiveLabels();
-  if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+  if (FindLive(this) == LiveLabels().end()) LiveLabels().push_back({this, claimLeft_, claimTop_, claimRight_});
 }
 
 void IncomeRecycleProxy::Add(double amount) {
@@ -118,27 +133,24 @@ IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
   auto& live = LiveLabels();
   auto it = live.begin();
   if (after != nullptr) {
-    it = std::find(live.begin(), live.end(), after);
+    it = FindLive(after);
     if (it != live.end()) ++it;
   }
   for (; it != live.end(); ++it) {
-    const IncomeRecycleProxy& label = **it;
     // Most labels stand in another column or row: the kept sides settle them without reaching
     // into the text's rise.
-    if (!(label.claimLeft_ < strip.max.x && strip.min.y < label.claimTop_ && strip.min.x < label.claimRight_)) {
-      continue;
-    }
-    if (label.Claimed().Overlaps(strip)) return *it;
+    if (!(it->left < strip.max.x && strip.min.y < it->top && strip.min.x < it->right)) continue;
+    if (it->label->Claimed().Overlaps(strip)) return it->label;
   }
   return nullptr;
 }
 
 const IncomeRecycleProxy* IncomeRecycleProxy::Largest() {
   const auto& live = LiveLabels();
-  const auto it = std::max_element(live.begin(), live.end(), [](const auto* a, const auto* b) {
-    return a->amount_ * a->mul_ < b->amount_ * b->mul_;
+  const auto it = std::max_element(live.begin(), live.end(), [](const LiveLabel& a, const LiveLabel& b) {
+    return a.label->amount_ * a.label->mul_ < b.label->amount_ * b.label->mul_;
   });
-  return it != live.end() ? *it : nullptr;
+  return it != live.end() ? it->label : nullptr;
 }
 
 void IncomeRecycleProxy::GiveWay() {
@@ -162,7 +174,7 @@ IncomeRecycleProxy* IncomeRecycleProxy::TakeRetired() {
 IncomeRecycleProxy* IncomeRecycleProxy::TakeOldestWhenFull() {
   auto& live = LiveLabels();
   if (live.size() < MaxShown) return nullptr;
-  IncomeRecycleProxy* oldest = live.front();
+  IncomeRecycleProxy* oldest = live.front().label;
   live.erase(live.begin());
   oldest->Restart();
   return oldest;
@@ -186,7 +198,8 @@ void IncomeRecycleProxy::Update(float dt) {
 }
 
 void IncomeRecycleProxy::Close() {
-  std::erase(LiveLabels(), this);
+  const auto it = FindLive(this);
+  if (it != LiveLabels().end()) LiveLabels().erase(it);
   if (retired_) std::erase(RetiredLabels(), this);
   retired_ = false;
 }
