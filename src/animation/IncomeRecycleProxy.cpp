@@ -19,12 +19,7 @@ std::vector<T> ReservedList() {
 
 // Every label on screen, with its claim's kept sides beside it: the search for a label in the way
 // runs over them, many times a frame, and reaches into a label only where they meet.
-struct LiveLabel {
-  IncomeRecycleProxy* label;
-  float left;
-  float top;
-  float right;
-};
+using LiveLabel = IncomeRecycleProxy::Listing;
 
 std::vector<LiveLabel>& LiveLabels() {
   static std::vector<LiveLabel> labels = ReservedList<LiveLabel>();
@@ -56,6 +51,12 @@ IncomeRecycleProxy::Strip MakeStrip(glm::vec2 origin, float scale, size_t glyphs
           {origin.x + static_cast<float>(glyphs) * kGlyphWidth * kFontSize * scale,
            origin.y + kRise * kOvershoot * scale + half}};
 }
+
+// What Claimed answers, from the live list alone.
+IncomeRecycleProxy::Strip ClaimOf(const LiveLabel& l) {
+  const float risen = l.rise != nullptr ? l.rise->localPosition().y : 0.0f;
+  return MakeStrip(l.origin, l.scale, l.glyphs, std::min(risen, kRise));
+}
 }  // namespace
 
 bool IncomeRecycleProxy::Strip::Overlaps(const Strip& o) const {
@@ -83,13 +84,18 @@ void IncomeRecycleProxy::SetShown(const std::string& shown) {
   KeepSides();
 }
 
+IncomeRecycleProxy::Listing IncomeRecycleProxy::Listed() {
+  return {this, text != nullptr ? &text->transform() : nullptr,
+          {spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, claimLeft_, claimTop_, claimRight_};
+}
+
 void IncomeRecycleProxy::KeepSides() {
   const Strip reach = MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, 0.0f);
   claimLeft_ = reach.min.x;
   claimTop_ = reach.max.y;
   claimRight_ = reach.max.x;
   const auto it = FindLive(this);
-  if (it != LiveLabels().end()) *it = {this, claimLeft_, claimTop_, claimRight_};
+  if (it != LiveLabels().end()) *it = Listed();
 }
 
 void IncomeRecycleProxy::OnEnable() {
@@ -115,7 +121,7 @@ void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul, float sc
     text->transform().SetLocalScale(glm::vec3(1.0f));
     text->transform().SetLocalPosition(glm::vec3(0.0f));
   }
-  if (FindLive(this) == LiveLabels().end()) LiveLabels().push_back({this, claimLeft_, claimTop_, claimRight_});
+  if (FindLive(this) == LiveLabels().end()) LiveLabels().push_back(Listed());
 }
 
 void IncomeRecycleProxy::Add(double amount) {
@@ -140,7 +146,7 @@ IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
     // Most labels stand in another column or row: the kept sides settle them without reaching
     // into the text's rise.
     if (!(it->left < strip.max.x && strip.min.y < it->top && strip.min.x < it->right)) continue;
-    if (it->label->Claimed().Overlaps(strip)) return it->label;
+    if (ClaimOf(*it).Overlaps(strip)) return it->label;
   }
   return nullptr;
 }

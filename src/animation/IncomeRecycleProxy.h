@@ -54,6 +54,18 @@ class IncomeRecycleProxy : public RecycleProxy {
   void Add(double amount);
   // The strip this label still rises through.
   Strip Claimed() const;
+  // A label on screen as the search for one in the way reads it, kept in a list beside the
+  // others: the search runs many times a frame and reaches into no label.
+  struct Listing {
+    IncomeRecycleProxy* label;
+    const gf::Transform* rise;  // the text's, which rises; null without a text
+    glm::vec2 origin;
+    float scale;
+    size_t glyphs;
+    float left;
+    float top;
+    float right;
+  };
   // The first live label whose claim meets strip, or none.
   static IncomeRecycleProxy* FindCovering(const Strip& strip, const IncomeRecycleProxy* after);
   // The shown label with the largest amount, or none.
@@ -81,6 +93,7 @@ class IncomeRecycleProxy : public RecycleProxy {
   void Show(bool shown);
   // The claim's sides that do not move with the rise, from the spot, scale and text length.
   void KeepSides();
+  Listing Listed();
 
   double amount_ = 0.0;
   glm::vec3 spot_{0.0f};
