@@ -52,10 +52,10 @@ IncomeRecycleProxy::Strip MakeStrip(glm::vec2 origin, float scale, size_t glyphs
            origin.y + kRise * kOvershoot * scale + half}};
 }
 
-// What Claimed answers, from the live list alone.
-IncomeRecycleProxy::Strip ClaimOf(const LiveLabel& l) {
-  const float risen = l.rise != nullptr ? l.rise->localPosition().y : 0.0f;
-  return MakeStrip(l.origin, l.scale, l.glyphs, std::min(risen, kRise));
+// A label's claim: from its origin, scale and text length, and as far as its text has risen.
+IncomeRecycleProxy::Strip ClaimAt(glm::vec2 origin, float scale, size_t glyphs, const gf::Transform* rise) {
+  const float risen = rise != nullptr ? rise->localPosition().y : 0.0f;
+  return MakeStrip(origin, scale, glyphs, std::min(risen, kRise));
 }
 }  // namespace
 
@@ -130,8 +130,8 @@ void IncomeRecycleProxy::Add(double amount) {
 }
 
 IncomeRecycleProxy::Strip IncomeRecycleProxy::Claimed() const {
-  const float risen = text != nullptr ? text->transform().localPosition().y : 0.0f;
-  return MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, std::min(risen, kRise));
+  return ClaimAt({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_,
+                 text != nullptr ? &text->transform() : nullptr);
 }
 
 IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
@@ -146,7 +146,7 @@ IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
     // Most labels stand in another column or row: the kept sides settle them without reaching
     // into the text's rise.
     if (!(it->left < strip.max.x && strip.min.y < it->top && strip.min.x < it->right)) continue;
-    if (ClaimOf(*it).Overlaps(strip)) return it->label;
+    if (ClaimAt(it->origin, it->scale, it->glyphs, it->rise).Overlaps(strip)) return it->label;
   }
   return nullptr;
 }
