@@ -17,8 +17,7 @@ std::vector<T> ReservedList() {
   return v;
 }
 
-// Every label on screen, with its claim's kept sides beside it: the search for a label in the way
-// runs over them, many times a frame, and reaches into a label only where they meet.
+// Every label on screen, as the search for a label in the way reads it (see Listing).
 using LiveLabel = IncomeRecycleProxy::Listing;
 
 std::vector<LiveLabel>& LiveLabels() {
@@ -85,15 +84,13 @@ void IncomeRecycleProxy::SetShown(const std::string& shown) {
 }
 
 IncomeRecycleProxy::Listing IncomeRecycleProxy::Listed() {
-  return {this, text != nullptr ? &text->transform() : nullptr,
-          {spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, claimLeft_, claimTop_, claimRight_};
+  const glm::vec2 origin{spot_.x, spot_.y + IncomeRecycleProxy::Lift};
+  const Strip reach = MakeStrip(origin, scale_, glyphs_, 0.0f);
+  return {this, text != nullptr ? &text->transform() : nullptr, origin, scale_, glyphs_,
+          reach.min.x, reach.max.y, reach.max.x};
 }
 
 void IncomeRecycleProxy::KeepSides() {
-  const Strip reach = MakeStrip({spot_.x, spot_.y + IncomeRecycleProxy::Lift}, scale_, glyphs_, 0.0f);
-  claimLeft_ = reach.min.x;
-  claimTop_ = reach.max.y;
-  claimRight_ = reach.max.x;
   const auto it = FindLive(this);
   if (it != LiveLabels().end()) *it = Listed();
 }
@@ -114,14 +111,18 @@ void IncomeRecycleProxy::Open(glm::vec3 spot, double amount, float mul, float sc
   amount_ = amount;
   mul_ = mul;
   scale_ = scale;
-  KeepSides();
   pulse_ = 0.0f;
   Show(true);
   if (text != nullptr) {  // a label back from the pool starts low again
     text->transform().SetLocalScale(glm::vec3(1.0f));
     text->transform().SetLocalPosition(glm::vec3(0.0f));
   }
-  if (FindLive(this) == LiveLabels().end()) LiveLabels().push_back(Listed());
+  const auto it = FindLive(this);
+  if (it == LiveLabels().end()) {
+    LiveLabels().push_back(Listed());
+  } else {
+    *it = Listed();  // a label opened again while on screen
+  }
 }
 
 void IncomeRecycleProxy::Add(double amount) {

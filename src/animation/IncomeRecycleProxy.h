@@ -91,8 +91,10 @@ class IncomeRecycleProxy : public RecycleProxy {
   void FindParts();
   void Close();
   void Show(bool shown);
-  // The claim's sides that do not move with the rise, from the spot, scale and text length.
+  // Brings the label's entry in the live list up to date with its spot, scale and text length.
   void KeepSides();
+  // The entry: the claim's sides that do not move with the rise come from the same sums as
+  // Claimed's (no contraction), so the search's first tests agree with it.
   Listing Listed();
 
   double amount_ = 0.0;
@@ -100,12 +102,6 @@ class IncomeRecycleProxy : public RecycleProxy {
   float mul_ = 1.0f;
   float scale_ = 1.0f;
   size_t glyphs_ = 1;  // of the text shown
-  // The claim's left, top and right sides: they depend only on what the opening and the text
-  // set, and come from the same sums as Claimed's (no contraction), so the search's first tests
-  // agree with it.
-  float claimLeft_ = 0.0f;
-  float claimTop_ = 0.0f;
-  float claimRight_ = 0.0f;
   float pulse_ = 0.0f;  // 1 at a swell's start, 0 at rest
   bool retired_ = false;
 };
