@@ -1,4 +1,5 @@
-# Every library comes from Debian's packages (scripts/deps installs them).
+# Every library comes from Debian: its packages (scripts/deps installs them), and for release builds
+# Bullet compiled from its Debian source package (scripts/build-bullet).
 if(EMSCRIPTEN)
   include(cmake/WebDependencies.cmake)
   return()
