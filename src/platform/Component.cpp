@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 
 namespace gf {
 
@@ -22,6 +23,7 @@ void Component::SetEnabled(bool value) {
   if (now == wasActive_) return;
   wasActive_ = now;
   if (now) {
+    Scene::Get().List(this);
     OnEnable();
   } else {
     OnDisable();

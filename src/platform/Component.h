@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+
 namespace gf {
 
 class GameObject;
@@ -65,6 +67,10 @@ class Component {
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
   bool noCollisionStay_ = false;
+  // In the scene's update walks: a component enters them once, when it is first active.
+  bool listed_ = false;
+  // Creation order, which the walks keep.
+  uint64_t order_ = 0;
 };
 
 }  // namespace gf

@@ -44,6 +44,7 @@ void GameObject::RefreshActiveInHierarchy() {
     if (now == c->wasActive_) continue;
     c->wasActive_ = now;
     if (now) {
+      Scene::Get().List(c);
       c->OnEnable();
     } else {
       c->OnDisable();
@@ -85,7 +86,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->Awake();
   if (dead_) return;  // Awake may destroy its own object
   c->wasActive_ = c->isActiveAndEnabled();
-  if (c->wasActive_) c->OnEnable();
+  if (!c->wasActive_) return;
+  Scene::Get().List(c);
+  c->OnEnable();
 }
 
 }  // namespace gf

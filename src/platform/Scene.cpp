@@ -52,13 +52,34 @@ void Scene::Kill(GameObject* object) {
 template <class Fn>
 void Scene::ForEachLive(std::vector<Component*>& list, Fn&& fn) {
   // Components added during the walk are reached from the next frame on.
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
+  const Walk outer = walk_;
+  walk_ = {&list, 0, list.size(), nextOrder_};
+  for (; walk_.at < walk_.end; ++walk_.at) {
+    Component* c = list[walk_.at];
     const GameObject& o = *c->gameObject_;
     if (o.dead_ || !c->enabled_ || !o.activeInHierarchy_) continue;  // isActiveAndEnabled, inlined: hot
     fn(*c);
   }
+  walk_ = outer;
+}
+
+void Scene::List(Component* component) {
+  if (component->listed_) return;
+  component->listed_ = true;
+  ListInOrder(updaters_, component);
+  ListInOrder(lateUpdaters_, component);
+}
+
+void Scene::ListInOrder(std::vector<Component*>& list, Component* component) {
+  const uint64_t order = component->order_;
+  const auto it = std::upper_bound(list.begin(), list.end(), order,
+                                   [](uint64_t o, const Component* c) { return o < c->order_; });
+  const auto at = static_cast<size_t>(it - list.begin());
+  list.insert(it, component);
+  if (walk_.list != &list) return;
+  // As if it had stood there all along: reached this walk when it lies ahead, unless it is new.
+  if (at <= walk_.at) ++walk_.at;
+  if (order < walk_.firstNew) ++walk_.end;
 }
 
 template <class Fn>

@@ -37,15 +37,19 @@ class Scene {
   void FreeDestroyed();
 
  private:
+  friend class Component;
   friend class GameObject;
   friend class Transform;
   GameObject* Adopt(std::unique_ptr<GameObject> object);
   void Kill(GameObject* object);
   void AddBehaviour(Component* component) {
+    component->order_ = nextOrder_++;
     behaviours_.push_back(component);
-    updaters_.push_back(component);
-    lateUpdaters_.push_back(component);
   }
+  // Puts a component that has just become active into the update walks, once. Pooled spares
+  // that never become active stay out of them.
+  void List(Component* component);
+  void ListInOrder(std::vector<Component*>& list, Component* component);
   void RemoveRoot(GameObject* object);
   void AddRoot(GameObject* object) { roots_.push_back(object); }
   template <class Fn>
@@ -58,10 +62,20 @@ class Scene {
   std::vector<GameObject*> roots_;
   // In order of addition: the entry behaviour is created first, so it runs first.
   std::vector<Component*> behaviours_;
-  // The same, less the components found to have no Update or no LateUpdate of their own.
+  // The same, less the components never yet active and those found to have no Update or no
+  // LateUpdate of their own.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   bool updatersDirty_ = false;
+  uint64_t nextOrder_ = 1;
+  // The walk under way: a component listed during it shifts the places after its own.
+  struct Walk {
+    const std::vector<Component*>* list = nullptr;
+    size_t at = 0;
+    size_t end = 0;
+    uint64_t firstNew = 0;  // components from this order on came during the walk
+  };
+  Walk walk_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   bool behavioursDirty_ = false;
 };

@@ -36,6 +36,22 @@ class SelfDestroyer : public gf::Component {
 
 class Marker final : public gf::Component {};
 
+// On its first update, switches objects on and creates one.
+class Waker : public gf::Component {
+ public:
+  std::vector<gf::GameObject*> wake;
+  void Update(float) override {
+    gCalls.push_back("w.Update");
+    if (done_) return;
+    done_ = true;
+    for (gf::GameObject* o : wake) o->SetActive(true);
+    gf::GameObject::Create("new")->AddComponent<Probe>("new");
+  }
+
+ private:
+  bool done_ = false;
+};
+
 class SceneTest : public FreshGameTest {
  protected:
   void SetUp() override {
@@ -80,6 +96,35 @@ TEST_F(SceneTest, ActivationFollowsTheHierarchy) {
   gf::Scene::Get().Update(0.1f);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable",
                                               "c.Start", "c.Update"}));
+}
+
+// Objects switched on late still update in the order they were made; one switched on during the
+// walk updates in the same frame only if the walk has yet to reach its place, as does an object
+// made during the walk.
+TEST_F(SceneTest, UpdatesFollowCreationOrderHoweverLateObjectsWake) {
+  auto makeIdle = [](const char* tag) {
+    auto* o = gf::GameObject::Create(tag);
+    o->SetActive(false);
+    o->AddComponent<Probe>(tag);
+    return o;
+  };
+  auto* early = makeIdle("early");
+  auto* waker = gf::GameObject::Create("waker")->AddComponent<Waker>();
+  auto* late = makeIdle("late");
+  auto* later = makeIdle("later");
+  waker->wake = {later, early, late};
+  gf::Scene::Get().Update(0.1f);
+  gf::Scene::Get().Update(0.1f);
+  auto updates = [] {
+    std::vector<std::string> u;
+    for (const std::string& c : gCalls) {
+      if (c.ends_with(".Update")) u.push_back(c);
+    }
+    return u;
+  };
+  EXPECT_EQ(updates(), (std::vector<std::string>{"w.Update", "late.Update", "later.Update",
+                                                 "early.Update", "w.Update", "late.Update",
+                                                 "later.Update", "new.Update"}));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
