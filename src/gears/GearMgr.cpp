@@ -86,6 +86,7 @@ void GearMgr::SetOff() {
   for (auto& view : views_) view->Clear();
   views_.clear();
   pos.clear();
+  turnedKept_ = false;
   ballViews_.clear();
   LogDragIndex = Constant::InvalidGeatIndex;
   if (StartGear != nullptr) ObjectPool::Instance().Recycle(StartGear, false);
@@ -351,17 +352,25 @@ void GearMgr::WhenRemoveCheckNeedAllRefreshRotate(CellIndex From) {
 // ---- Turning and alignment ---------------------------------------------------------------------
 
 void GearMgr::Effect(CellIndex driven, float RotateRate) {
+  if (!turnedKept_ || turnedFrom_ != driven) FindTurned(driven);
+  for (const Turned& t : turned_) t.view->BeRotate(t.against ? -RotateRate : RotateRate);
+}
+
+void GearMgr::FindTurned(CellIndex driven) {
+  turned_.clear();
   hasEffect_.clear();
-  wave_.clear();
-  wave_.push_back(driven);
+  wave_.assign(1, driven);
+  bool against = false;
   while (!wave_.empty()) {
-    RotateRate = -RotateRate;
-    for (CellIndex cell : wave_) GetView(cell)->BeRotate(RotateRate);
+    against = !against;
+    for (CellIndex cell : wave_) turned_.push_back({GetView(cell), against});
     hasEffect_.insert(hasEffect_.end(), wave_.begin(), wave_.end());
     nextWave_.clear();
     GetEffectAound_AndHasView(nextWave_);
     std::swap(wave_, nextWave_);
   }
+  turnedFrom_ = driven;
+  turnedKept_ = true;
 }
 
 void GearMgr::GetEffectAound_AndHasView(std::vector<CellIndex>& next) const {
@@ -461,6 +470,7 @@ void GearMgr::CallRefreshAllMes() {
 // ---- The board map -----------------------------------------------------------------------------
 
 void GearMgr::SetPos(CellIndex cell, BaseGearView* view) {
+  turnedKept_ = false;
   for (auto& entry : pos) {
     if (entry.first == cell) {
       entry.second = view;
@@ -471,6 +481,7 @@ void GearMgr::SetPos(CellIndex cell, BaseGearView* view) {
 }
 
 void GearMgr::ErasePos(CellIndex cell) {
+  turnedKept_ = false;
   std::erase_if(pos, [cell](const auto& entry) { return entry.first == cell; });
 }
 

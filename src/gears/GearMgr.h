@@ -99,6 +99,8 @@ class GearMgr : public Singleton<GearMgr> {
   void MoveGearView(CellIndex From, CellIndex To, glm::vec3 CurDragPos);
 
   void Effect(CellIndex driven, float RotateRate);
+  // The gears a turn from driven reaches, wave by wave, into turned_.
+  void FindTurned(CellIndex driven);
   // Alignment walk from the cells in wave_, after the cells already in hasEffect_.
   void FixedRotate();
   // Occupied side neighbours of wave_ not yet in next or in hasEffect_, into next.
@@ -124,4 +126,13 @@ class GearMgr : public Singleton<GearMgr> {
   std::vector<CellIndex> remaining_;
   std::vector<std::vector<CellIndex>> pieces_;
   std::vector<BallGearView*> ballViews_;
+  // Each gear that the start gear's turn reaches, in the order the turn reaches them, and whether
+  // it turns against the start gear. Kept until a gear lands on or leaves a cell.
+  struct Turned {
+    BaseGearView* view;
+    bool against;
+  };
+  std::vector<Turned> turned_;
+  CellIndex turnedFrom_;
+  bool turnedKept_ = false;
 };

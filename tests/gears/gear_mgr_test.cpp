@@ -96,6 +96,29 @@ TEST_F(GearMgrTest, DirectionsAlternateAlongARowAndTeethInterleave) {
   EXPECT_NEAR(row[2]->CurRotate() - before[2], -3.0f, 1e-4f);
 }
 
+// The turn reaches a gear only through gears on the board now: lifting the middle of a row stops
+// its far end, and putting it back drives the far end again.
+TEST_F(GearMgrTest, TheTurnFollowsGearsLiftedAndPutBack) {
+  OpenAreas(1);
+  for (CellIndex c : {CellIndex{3, 1}, CellIndex{4, 1}, CellIndex{5, 1}}) Saved(GearType::Ball, 1, c);
+  Board().SetUp();
+  RunUntilDriving({3, 1});
+  BaseGearView* near = Board().GetView({3, 1});
+  BaseGearView* middle = Board().GetView({4, 1});
+  const BaseGearView* far = Board().GetView({5, 1});
+  auto turns = [](const BaseGearView* g) {
+    const float before = g->CurRotate();
+    Frame(0.05f);
+    return g->CurRotate() != before;
+  };
+  EXPECT_TRUE(turns(far));
+  Board().RemoveIndexWhenDrag({4, 1});
+  EXPECT_FALSE(turns(far));
+  EXPECT_TRUE(turns(near));
+  Board().BackToIndex({4, 1}, middle);
+  EXPECT_TRUE(turns(far));
+}
+
 TEST_F(GearMgrTest, OnlyPiecesTouchingTheStartCellTurnAndUnlinkedOnesShowTheirMask) {
   OpenAreas(5);
   // Linked through (2, 2), the start cell's Top neighbour, and reaching up to (2, 3).
