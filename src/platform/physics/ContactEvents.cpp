@@ -98,9 +98,15 @@ void ContactEvents::Dispatch() {
 
 bool ContactEvents::Live(const Collider& c, uint32_t serial) { return c.simulated() && c.serial_ == serial; }
 
+bool ContactEvents::HearsNoStays(const Collider& c) {
+  return c.staysUnheardAt_ == c.gameObject().components().size();
+}
+
 void ContactEvents::Deliver(const Pair& pair, bool begins) {
   Collider& a = *pair.a;
   Collider& b = *pair.b;
+  // Most resting contacts are between objects that no component of which listens to stays.
+  if (!begins && !pair.trigger && HearsNoStays(a) && HearsNoStays(b)) return;
   const Collision onA{&b.gameObject(), &b, b.attachedRigidbody(), pair.point, pair.normalOnA,
                       pair.velocityOfBRelativeToA};
   CallHooks({a, pair.serialA, b, pair.serialB}, onA, begins, pair.trigger);
@@ -111,21 +117,28 @@ void ContactEvents::Deliver(const Pair& pair, bool begins) {
 
 void ContactEvents::CallHooks(const Side& side, const Collision& collision, bool begins, bool trigger) {
   const auto& components = side.self.gameObject().components();
+  const bool stays = !trigger && !begins;
+  if (stays && HearsNoStays(side.self)) return;
+  bool noneHears = stays;
   // Index loop: a hook may add components.
   for (size_t i = 0; i < components.size(); ++i) {
     // A hook may park or destroy either party; neither is called about this pair after that.
     if (!Live(side.self, side.selfSerial) || !Live(side.other, side.otherSerial)) return;
     Component& c = *components[i];
-    if (!trigger && !begins && c.noCollisionStay_) continue;
-    if (!c.isActiveAndEnabled()) continue;
-    if (trigger) {
-      c.OnTriggerEnter(side.other.gameObject());
-    } else if (begins) {
-      c.OnCollisionEnter(collision);
-    } else {
-      c.OnCollisionStay(collision);
+    if (stays && c.noCollisionStay_) continue;
+    if (c.isActiveAndEnabled()) {
+      if (trigger) {
+        c.OnTriggerEnter(side.other.gameObject());
+      } else if (begins) {
+        c.OnCollisionEnter(collision);
+      } else {
+        c.OnCollisionStay(collision);
+      }
     }
+    noneHears = noneHears && c.noCollisionStay_;
   }
+  // Components are only ever added, so the count tells whether this still holds.
+  if (noneHears) side.self.staysUnheardAt_ = components.size();
 }
 
 }  // namespace gf

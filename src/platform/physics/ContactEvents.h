@@ -45,6 +45,8 @@ class ContactEvents {
   };
   bool WasTouching(uint64_t key) const;
   static bool Live(const Collider& c, uint32_t serial);
+  // Whether no component of c's object has an OnCollisionStay of its own.
+  static bool HearsNoStays(const Collider& c);
   static void Deliver(const Pair& pair, bool begins);
   static void CallHooks(const Side& side, const Collision& collision, bool begins, bool trigger);
 

@@ -63,18 +63,18 @@ class PhysicsTest : public FreshGameTest {
   }
 
   // A tower rod: along z, long enough for every ball depth.
-  static GameObject* Rod(glm::vec3 at) {
+  static GameObject* Rod(glm::vec3 at, bool recorded = true) {
     GameObject* o = GameObject::Create("Rod");
     o->transform().SetPosition(at);
     auto* c = o->AddComponent<gf::CylinderCollider>();
     c->SetAxis(gf::Axis::Z);
     c->SetRadius(0.2f);
     c->SetHeight(3.0f);
-    o->AddComponent<Recorder>();
+    if (recorded) o->AddComponent<Recorder>();
     return o;
   }
 
-  static GameObject* Ball(glm::vec3 at, float scale = 1.0f) {
+  static GameObject* Ball(glm::vec3 at, float scale = 1.0f, bool recorded = true) {
     GameObject* o = GameObject::Create("Ball");
     o->transform().SetPosition(at);
     o->transform().SetLocalScale(glm::vec3(scale));
@@ -83,7 +83,7 @@ class PhysicsTest : public FreshGameTest {
     auto* c = o->AddComponent<gf::SphereCollider>();
     c->SetRadius(0.18f / scale);
     c->SetCollisionLayer(kBallLayer, ~kBallLayer);
-    o->AddComponent<Recorder>();
+    if (recorded) o->AddComponent<Recorder>();
     return o;
   }
 
@@ -137,6 +137,24 @@ TEST_F(PhysicsTest, BallOnRodBeginsOnceThenStays) {
     EXPECT_GT(Rec(ball).last.normal.y, 0.99f);
     EXPECT_LT(Rec(rod).last.normal.y, -0.99f);
     EXPECT_NEAR(Rec(ball).last.point.y, 0.2f, 0.02f);
+  }
+}
+
+// Neither party has a stay listener for a while; one added later still hears every step.
+TEST_F(PhysicsTest, AStayListenerAddedLaterHearsTheContact) {
+  for (bool ballListensFirst : {false, true}) {
+    SCOPED_TRACE(ballListensFirst);
+    ResetProcessState();
+    GameObject* rod = Rod({0, 0, -0.5f}, false);
+    GameObject* ball = Ball({0, 1, 0}, 1.0f, ballListensFirst);
+    Steps(100);
+    rod->AddComponent<Recorder>();
+    Steps(10);
+    EXPECT_EQ(Rec(rod).stays, 10);
+    if (!ballListensFirst) ball->AddComponent<Recorder>();
+    Steps(10);
+    EXPECT_EQ(Rec(rod).stays, 20);
+    EXPECT_GE(Rec(ball).stays, 10);
   }
 }
 
