@@ -6,6 +6,8 @@
 #include "platform/render/TextMesh.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -76,11 +78,13 @@ void IncomeRecycleProxy::FindParts() {
   glyphs_ = text != nullptr ? text->text().size() : 1;
 }
 
-void IncomeRecycleProxy::SetShown(const std::string& shown) {
-  if (text == nullptr) return;
+bool IncomeRecycleProxy::SetShown(const std::string& shown) {
+  if (text == nullptr) return false;
   text->SetText(shown);
+  const bool wider = shown.size() > glyphs_;
   glyphs_ = shown.size();
   KeepSides();
+  return wider;
 }
 
 IncomeRecycleProxy::Listing IncomeRecycleProxy::Listed() {
@@ -137,17 +141,27 @@ IncomeRecycleProxy::Strip IncomeRecycleProxy::Claimed() const {
 
 IncomeRecycleProxy* IncomeRecycleProxy::FindCovering(const Strip& strip,
                                                      const IncomeRecycleProxy* after) {
-  auto& live = LiveLabels();
-  auto it = live.begin();
+  const auto& live = LiveLabels();
+  size_t from = 0;
   if (after != nullptr) {
-    it = FindLive(after);
-    if (it != live.end()) ++it;
+    const auto it = FindLive(after);
+    from = it != live.end() ? static_cast<size_t>(it - live.begin()) + 1 : live.size();
   }
-  for (; it != live.end(); ++it) {
-    // Most labels stand in another column or row: the kept sides settle them without reaching
-    // into the text's rise.
-    if (!(it->left < strip.max.x && strip.min.y < it->top && strip.min.x < it->right)) continue;
-    if (ClaimAt(it->origin, it->scale, it->glyphs, it->rise).Overlaps(strip)) return it->label;
+  // Most labels stand in another column or row: the kept sides settle them without reaching into
+  // the text's rise. Which ones do is a coin toss, so they are marked without branches first.
+  constexpr size_t kMarks = 64;
+  for (size_t base = from; base < live.size(); base += kMarks) {
+    const size_t count = std::min(kMarks, live.size() - base);
+    uint64_t near = 0;
+    for (size_t k = 0; k < count; ++k) {
+      const LiveLabel& l = live[base + k];
+      const bool meets = (l.left < strip.max.x) & (strip.min.y < l.top) & (strip.min.x < l.right);
+      near |= uint64_t{meets} << k;
+    }
+    for (; near != 0; near &= near - 1) {
+      const LiveLabel& l = live[base + static_cast<size_t>(std::countr_zero(near))];
+      if (ClaimAt(l.origin, l.scale, l.glyphs, l.rise).Overlaps(strip)) return l.label;
+    }
   }
   return nullptr;
 }

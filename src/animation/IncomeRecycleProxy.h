@@ -47,7 +47,8 @@ class IncomeRecycleProxy : public RecycleProxy {
   void Open(glm::vec3 spot, double amount, float mul, float scale);
   // Shows text on the label; its claim follows the text's length. A label's text goes through
   // here, so that the claim's sides can be kept instead of read from the text at every search.
-  void SetShown(const std::string& shown);
+  // True when the longer text widened the claim.
+  bool SetShown(const std::string& shown);
   double amount() const { return amount_; }
   float mul() const { return mul_; }
   // Adds a hit's amount and swells the text.

@@ -72,8 +72,9 @@ const std::string& IncomeText(double amount, float Mul) {
   return slot.text;
 }
 
-void ShowIncomeText(IncomeRecycleProxy& label) {
-  label.SetShown(IncomeText(label.amount(), label.mul()));
+// True when the label's claim widened.
+bool ShowIncomeText(IncomeRecycleProxy& label) {
+  return label.SetShown(IncomeText(label.amount(), label.mul()));
 }
 
 // A live label where this one would show that can take its amount, or none.
@@ -154,8 +155,8 @@ gf::GameObject* ViewDistribute::GetSHowIncome(double AddValue, glm::vec3 pos, fl
   const auto strip = IncomeRecycleProxy::StripAt(pos, Scale, IncomeText(AddValue, Mul));
   if (IncomeRecycleProxy* taker = Taker(strip, Mul)) {
     taker->Add(AddValue);
-    ShowIncomeText(*taker);
-    AbsorbCovered(*taker);
+    // Claims only shrink as labels rise and no two overlap, so only a wider one can meet another.
+    if (ShowIncomeText(*taker)) AbsorbCovered(*taker);
     return &taker->gameObject();
   }
   IncomeRecycleProxy* proxy = MakeRoom(strip);
