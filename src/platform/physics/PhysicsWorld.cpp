@@ -104,6 +104,7 @@ struct PhysicsWorld::Impl {
   // By the colliders' slots: 1 where the collider has a rigidbody. The pose write-back reads this
   // rather than every collider, most of which are the tower's static pieces.
   std::vector<uint8_t> moving;
+  std::vector<Collider*> movers;  // the pose write-back's list, kept for its room
   // Attached but not yet in Bullet: see EnterWaiting.
   std::vector<Collider*> waiting;
   ContactEvents contacts;
@@ -122,6 +123,7 @@ struct PhysicsWorld::Impl {
     world->getSimulationIslandManager()->getUnionFind().allocate(8192);
     colliders.reserve(4096);
     moving.reserve(4096);
+    movers.reserve(4096);
     waiting.reserve(256);
   }
 
@@ -230,9 +232,26 @@ void PhysicsWorld::Impl::RemoveBody(btRigidBody& body) {
 }
 
 void PhysicsWorld::Impl::WritePoses() {
+  movers.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
-    if (moving[i] == 0) continue;
-    Collider* c = colliders[i];
+    if (moving[i] != 0) movers.push_back(colliders[i]);
+  }
+  // A mover's collider, body and transform lie apart on the heap and far from the last mover's:
+  // their lines are asked for a few movers ahead, so that the misses overlap.
+  constexpr size_t kColliderAhead = 8;
+  constexpr size_t kPartsAhead = 4;
+  for (size_t i = 0; i < movers.size(); ++i) {
+    if (i + kColliderAhead < movers.size()) __builtin_prefetch(movers[i + kColliderAhead]);
+    if (i + kPartsAhead < movers.size()) {
+      const Collider& ahead = *movers[i + kPartsAhead];
+      const char* body = reinterpret_cast<const char*>(ahead.body_.get());
+      for (int line = 0; line < 4; ++line) __builtin_prefetch(body + 64 * line);
+      __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 128);
+      const char* t = reinterpret_cast<const char*>(&ahead.gameObject().transform());
+      for (int line = 0; line < 4; ++line) __builtin_prefetch(t + 64 * line);
+    }
+    Collider* c = movers[i];
     const btRigidBody& body = *c->body_;
     if (body.isKinematicObject() || !body.isActive()) continue;
     Transform& t = c->transform();
