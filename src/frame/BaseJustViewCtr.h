@@ -7,9 +7,10 @@
 
 #include "frame/BaseJustView.h"
 #include "frame/Pool.h"
-#include "frame/ViewList.h"
 
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 template <class T>
 class BaseJustViewCtr {
@@ -19,33 +20,43 @@ class BaseJustViewCtr {
   // The caller fills the view.
   T* GetOne() {
     T* view = viewPool.Get();
-    Views.Add(view);
+    Views.push_back(view);
     return view;
   }
 
+  // The views stay in the order they were listed. A flat list, walked in one pass that closes
+  // the gaps: a full tower has a thousand balls, and a linked list would be a chain of as many
+  // cache misses every frame.
   void Update() {
-    Views.Sweep([this](T* view) {
+    constexpr size_t kAhead = 4;
+    size_t kept = 0;
+    // Index loop, the size read at every step: views listed meanwhile are reached in this walk.
+    for (size_t i = 0; i < Views.size(); ++i) {
+      if (i + kAhead < Views.size()) __builtin_prefetch(Views[i + kAhead]);
+      T* view = Views[i];
       view->Update();
-      if (!view->IsComplete()) return false;
-      view->OnComplete();
-      view->ClearView();
-      viewPool.Recycle(view);
-      return true;
-    });
+      if (view->IsComplete()) {
+        view->OnComplete();
+        view->ClearView();
+        viewPool.Recycle(view);
+      } else {
+        Views[kept++] = view;
+      }
+    }
+    Views.resize(kept);
   }
 
   void ClearAllView() {
-    for (int32_t index = 0; index < Views.Count(); ++index) {
-      T* view = Views[index];
+    for (T* view : Views) {
       view->ClearView();
       viewPool.Recycle(view);
     }
-    Views.Clear();
+    Views.clear();
   }
 
-  int32_t Lenght() const { return Views.Count(); }
+  int32_t Lenght() const { return static_cast<int32_t>(Views.size()); }
 
-  ViewList<T*> Views;
+  std::vector<T*> Views;
 
  private:
   Pool<T> viewPool;

@@ -9,7 +9,13 @@ class UpdateTimer {
   // GapTime: the period in seconds.
   explicit UpdateTimer(float GapTime) : GapTime(GapTime) {}
 
-  bool Update(float deltatime);
+  // Inline: every ball steps one each frame.
+  bool Update(float deltatime) {
+    timer -= deltatime;
+    if (timer > 0.0f) return false;
+    timer = GapTime;
+    return true;
+  }
   // The next firing is a whole period away.
   void Reset() { timer = GapTime; }
   void ChangeGap(float gapTime) { GapTime = gapTime; }
