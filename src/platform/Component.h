@@ -67,7 +67,8 @@ class Component {
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
   bool noCollisionStay_ = false;
-  // In the scene's update walks: a component enters them once, when it is first active.
+  // In the scene's update walks, which a component enters when it becomes active and leaves when
+  // found inactive before its first update.
   bool listed_ = false;
   // Creation order, which the walks keep.
   uint64_t order_ = 0;

@@ -49,18 +49,26 @@ void Scene::Kill(GameObject* object) {
   behavioursDirty_ = true;
 }
 
-template <class Fn>
-void Scene::ForEachLive(std::vector<Component*>& list, Fn&& fn) {
+template <class Fn, class Skipped>
+void Scene::ForEachLive(std::vector<Component*>& list, Fn&& fn, Skipped&& skipped) {
   // Components added during the walk are reached from the next frame on.
   const Walk outer = walk_;
   walk_ = {&list, 0, list.size(), nextOrder_};
   for (; walk_.at < walk_.end; ++walk_.at) {
     Component* c = list[walk_.at];
     const GameObject& o = *c->gameObject_;
-    if (o.dead_ || !c->enabled_ || !o.activeInHierarchy_) continue;  // isActiveAndEnabled, inlined: hot
+    if (o.dead_ || !c->enabled_ || !o.activeInHierarchy_) {  // isActiveAndEnabled, inlined: hot
+      skipped(*c);
+      continue;
+    }
     fn(*c);
   }
   walk_ = outer;
+}
+
+template <class Fn>
+void Scene::ForEachLive(std::vector<Component*>& list, Fn&& fn) {
+  ForEachLive(list, fn, [](Component&) {});
 }
 
 void Scene::List(Component* component) {
@@ -88,19 +96,30 @@ void Scene::ForEachLiveBehaviour(Fn&& fn) {
 }
 
 void Scene::Update(float dt) {
-  ForEachLive(updaters_, [this, dt](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.Start();
-      if (c.gameObject_->dead_ || !c.isActiveAndEnabled()) return;
-    }
-    c.Update(dt);
-    if (c.noUpdate_) updatersDirty_ = true;
-  });
+  ForEachLive(
+      updaters_,
+      [this, dt](Component& c) {
+        if (!c.started_) {
+          c.started_ = true;
+          c.Start();
+          if (c.gameObject_->dead_ || !c.isActiveAndEnabled()) return;
+        }
+        c.Update(dt);
+        if (c.noUpdate_) updatersDirty_ = true;
+      },
+      [this](Component& c) {
+        if (!c.started_) updatersDirty_ = true;
+      });
   if (!updatersDirty_) return;
   updatersDirty_ = false;
+  // A component switched off before its first update leaves both walks until it is switched on
+  // again (pooled spares that were out for a moment, most of them).
+  for (Component* c : updaters_) {
+    if (!c->started_ && !c->isActiveAndEnabled()) c->listed_ = false;
+  }
   // Kept in order of creation: the entry behaviour still runs first.
-  std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
+  std::erase_if(updaters_, [](Component* c) { return c->noUpdate_ || !c->listed_; });
+  std::erase_if(lateUpdaters_, [](Component* c) { return !c->listed_; });
 }
 
 void Scene::LateUpdate(float dt) {

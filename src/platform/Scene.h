@@ -46,8 +46,8 @@ class Scene {
     component->order_ = nextOrder_++;
     behaviours_.push_back(component);
   }
-  // Puts a component that has just become active into the update walks, once. Pooled spares
-  // that never become active stay out of them.
+  // Puts a component that has just become active into the update walks, unless it is in them.
+  // Pooled spares that are not active stay out of them.
   void List(Component* component);
   void ListInOrder(std::vector<Component*>& list, Component* component);
   void RemoveRoot(GameObject* object);
@@ -56,6 +56,9 @@ class Scene {
   void ForEachLiveBehaviour(Fn&& fn);
   template <class Fn>
   void ForEachLive(std::vector<Component*>& list, Fn&& fn);
+  // skipped hears of each component the walk passes over as not active.
+  template <class Fn, class Skipped>
+  void ForEachLive(std::vector<Component*>& list, Fn&& fn, Skipped&& skipped);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<size_t> free_;

@@ -127,6 +127,24 @@ TEST_F(SceneTest, UpdatesFollowCreationOrderHoweverLateObjectsWake) {
                                                  "later.Update", "new.Update"}));
 }
 
+// A spare switched off before its first update leaves the walk; switched on again (even twice in
+// a frame), it updates once a frame, in its place by creation.
+TEST_F(SceneTest, ASpareSwitchedOffBeforeItsFirstUpdateComesBackInItsPlace) {
+  auto* spare = gf::GameObject::Create("spare");
+  spare->AddComponent<Probe>("s");
+  spare->SetActive(false);
+  gf::GameObject::Create("later")->AddComponent<Probe>("l");
+  gf::Scene::Get().Update(0.1f);
+  gf::Scene::Get().Update(0.1f);
+  spare->SetActive(true);
+  spare->SetActive(false);
+  spare->SetActive(true);
+  gCalls.clear();
+  gf::Scene::Get().Update(0.1f);
+  gf::Scene::Get().Update(0.1f);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"s.Start", "s.Update", "l.Update", "s.Update", "l.Update"}));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
   auto* a = gf::GameObject::Create("a");
   a->transform().SetLocalPosition({1, 2, 3});
