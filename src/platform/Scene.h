@@ -27,6 +27,9 @@ class Scene {
     return nullptr;
   }
   const std::vector<GameObject*>& roots() const { return roots_; }
+  // Grows with every component added anywhere: what was found of all components stays true
+  // while this has not moved.
+  uint64_t componentsAdded() const { return nextOrder_; }
   size_t objectCount() const { return objects_.size() - free_.size(); }
 
   // Frame-loop entry points, in the order the engine calls them.

@@ -101,8 +101,9 @@ class Collider : public Component {
   uint32_t serial_ = 0;
   // Index in the world's list of simulated colliders.
   size_t slot_ = 0;
-  // The object's component count when none of them was found to hear contact stays; 0: not yet.
-  size_t staysUnheardAt_ = 0;
+  // Scene::componentsAdded when no component of the object was found to hear contact stays; 0:
+  // not yet.
+  uint64_t staysUnheardAt_ = 0;
   // The transform last read from or written to; a difference means game code moved the object.
   glm::mat4 syncedPose_{0.0f};
   glm::vec3 fittedScale_{0.0f};

@@ -1,6 +1,7 @@
 #include "platform/physics/ContactEvents.h"
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -99,7 +100,7 @@ void ContactEvents::Dispatch() {
 bool ContactEvents::Live(const Collider& c, uint32_t serial) { return c.simulated() && c.serial_ == serial; }
 
 bool ContactEvents::HearsNoStays(const Collider& c) {
-  return c.staysUnheardAt_ == c.gameObject().components().size();
+  return c.staysUnheardAt_ == Scene::Get().componentsAdded();
 }
 
 void ContactEvents::Deliver(const Pair& pair, bool begins) {
@@ -126,7 +127,7 @@ void ContactEvents::CallHooks(const Side& side, const Collision& collision, bool
     if (!Live(side.self, side.selfSerial) || !Live(side.other, side.otherSerial)) return;
     Component& c = *components[i];
     if (stays && c.noCollisionStay_) continue;
-    if (c.isActiveAndEnabled()) {
+    if (c.enabled_ && c.gameObject_->activeInHierarchy()) {  // isActiveAndEnabled, inlined: hot
       if (trigger) {
         c.OnTriggerEnter(side.other.gameObject());
       } else if (begins) {
@@ -137,8 +138,7 @@ void ContactEvents::CallHooks(const Side& side, const Collision& collision, bool
     }
     noneHears = noneHears && c.noCollisionStay_;
   }
-  // Components are only ever added, so the count tells whether this still holds.
-  if (noneHears) side.self.staysUnheardAt_ = components.size();
+  if (noneHears) side.self.staysUnheardAt_ = Scene::Get().componentsAdded();
 }
 
 }  // namespace gf
