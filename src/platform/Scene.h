@@ -68,8 +68,8 @@ class Scene {
   std::vector<GameObject*> roots_;
   // In order of addition: the entry behaviour is created first, so it runs first.
   std::vector<Component*> behaviours_;
-  // The same, less the components never yet active and those found to have no Update or no
-  // LateUpdate of their own.
+  // The same, less the components out of the walks (see List) and those found to have no Update
+  // or no LateUpdate of their own.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   bool updatersDirty_ = false;

@@ -45,7 +45,8 @@ class ContactEvents {
   };
   bool WasTouching(uint64_t key) const;
   static bool Live(const Collider& c, uint32_t serial);
-  // Whether no component of c's object has an OnCollisionStay of its own.
+  // Whether every component of c's object was found to have no OnCollisionStay of its own, with
+  // no component added anywhere since.
   static bool HearsNoStays(const Collider& c);
   static void Deliver(const Pair& pair, bool begins);
   static void CallHooks(const Side& side, const Collision& collision, bool begins, bool trigger);

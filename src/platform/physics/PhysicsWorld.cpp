@@ -240,16 +240,16 @@ void PhysicsWorld::Impl::WritePoses() {
   // their lines are asked for a few movers ahead, so that the misses overlap.
   constexpr size_t kColliderAhead = 8;
   constexpr size_t kPartsAhead = 4;
+  auto lines = [](const void* object, size_t bytes) {
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(static_cast<const char*>(object) + at);
+  };
   for (size_t i = 0; i < movers.size(); ++i) {
     if (i + kColliderAhead < movers.size()) __builtin_prefetch(movers[i + kColliderAhead]);
     if (i + kPartsAhead < movers.size()) {
       const Collider& ahead = *movers[i + kPartsAhead];
-      const char* body = reinterpret_cast<const char*>(ahead.body_.get());
-      for (int line = 0; line < 4; ++line) __builtin_prefetch(body + 64 * line);
-      __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
-      __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 128);
-      const char* t = reinterpret_cast<const char*>(&ahead.gameObject().transform());
-      for (int line = 0; line < 4; ++line) __builtin_prefetch(t + 64 * line);
+      lines(&ahead, sizeof(Collider));
+      lines(ahead.body_.get(), 256);  // its pose, flags and activation
+      lines(&ahead.gameObject().transform(), sizeof(Transform));
     }
     Collider* c = movers[i];
     const btRigidBody& body = *c->body_;
