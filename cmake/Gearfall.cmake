@@ -12,8 +12,10 @@ if(GEARFALL_WERROR)
   target_compile_options(gearfall_flags INTERFACE -Werror)
 endif()
 if(GEARFALL_SANITIZE)
-  target_compile_options(gearfall_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(gearfall_flags INTERFACE -fsanitize=address,undefined)
+  # Debug sections compressed: every test program links the whole game, and uncompressed they
+  # add a gigabyte to a build tree that must fit on the test machine's disk.
+  target_compile_options(gearfall_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -gz)
+  target_link_options(gearfall_flags INTERFACE -fsanitize=address,undefined -gz)
 endif()
 target_compile_definitions(gearfall_flags INTERFACE GEARFALL_ASSET_DIR="${PROJECT_SOURCE_DIR}/assets")
 
